@@ -1,0 +1,46 @@
+#pragma once
+
+#include "runtime/services.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace runtime {
+class LineWidget;
+}
+
+// The About dialog: the program's picture, title, version and author, with OK
+// and System Info buttons. One instance serves every opening; each load sets
+// its caption, title and version anew from the application object.
+class frmAbout final : public QDialog
+{
+public:
+    explicit frmAbout(const runtime::Services& services);
+
+    // Form show: loads the dialog if it is not loaded, then shows it
+    // modelessly, without an owner.
+    void showForm();
+    bool isLoaded() const { return loaded_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+    void unload();
+
+    runtime::Services services_;
+    bool loaded_ = false;
+    QPushButton* cmdOK;
+    QPushButton* cmdSysInfo;
+    QLabel* Image1;
+    QLabel* lblVersion;
+    QLabel* lblTitle;
+    QLabel* lblDescription;
+    runtime::LineWidget* Line1[2];
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/services.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class frmAbout;
+
+namespace runtime {
+class PictureBoxWidget;
+class TextBoxWidget;
+}
+
+// The main window: the years, rate and amount fields, the Calculate button,
+// the output box and the menu bar with Exit and About.
+class Form1 final : public QMainWindow
+{
+public:
+    explicit Form1(const runtime::Services& services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+private:
+    void Command1_Click();
+    void Exit_Click();
+    void About_Click();
+
+    runtime::Services services_;
+    runtime::TextBoxWidget* Y;
+    QLabel* Label1;
+    runtime::TextBoxWidget* R;
+    QLabel* Label2;
+    QLabel* Label3;
+    runtime::TextBoxWidget* A;
+    runtime::PictureBoxWidget* Picture1;
+    QPushButton* Command1;
+    QLabel* Label4;
+    std::unique_ptr<frmAbout> about_;
+};

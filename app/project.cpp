@@ -1,0 +1,26 @@
+#include "app/project.h"
+
+#include "app/form1.h"
+#include "app/version_info.h"
+#include "runtime/host_registry.h"
+#include "runtime/host_shell.h"
+#include "runtime/widgets/message_box.h"
+
+runtime::ProjectDescription quomira100Project()
+{
+    static constexpr runtime::AppObject app { "Quomira100", QUOMIRA_VERSION_MAJOR,
+        QUOMIRA_VERSION_MINOR, QUOMIRA_VERSION_REVISION };
+    return {
+        .app = app,
+        .executableName = "Quomira100",
+        .startupForm =
+            [] {
+                // The services live as long as the program.
+                static runtime::QtMessageBoxes boxes(
+                    QString::fromUtf8(app.title.data(), app.title.size()));
+                static runtime::HostRegistry registry;
+                static runtime::HostShell shell;
+                return std::make_unique<Form1>(runtime::Services { app, boxes, registry, shell });
+            },
+    };
+}

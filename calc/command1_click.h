@@ -1,0 +1,13 @@
+#pragma once
+
+#include "calc/form1_controls.h"
+
+namespace calc {
+
+// The Calculate button: clears the output box, checks the fields, and prints
+// "$" and the amount grown over the years in the years field, if it names one
+// of them exactly ("1" to "100"). A result beyond the double range raises
+// Overflow, with no line printed for it.
+void Command1_Click(const Form1Controls& form);
+
+} // namespace calc

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/controls.h"
+#include "runtime/message_box.h"
+
+namespace calc {
+
+// What the Calculate handler works on: the three fields of the main window,
+// its output box, and the message boxes it may show. The window, the command
+// line and the tests each supply their own.
+struct Form1Controls
+{
+    runtime::TextBox& Y; // years
+    runtime::TextBox& R; // rate
+    runtime::TextBox& A; // amount
+    runtime::PictureBox& Picture1;
+    runtime::MessageBoxes& boxes;
+};
+
+} // namespace calc

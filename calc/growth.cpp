@@ -1,0 +1,119 @@
+#include "calc/growth.h"
+
+#include "runtime/error.h"
+#include "runtime/number_text.h"
+#include "runtime/variant.h"
+
+#include <array>
+#include <string>
+
+namespace calc {
+
+using runtime::checkFloat;
+using runtime::toNumber;
+using runtime::Variant;
+
+std::string_view yearLiteral(int year)
+{
+    static const auto literals = [] {
+        std::array<std::string, 101> texts;
+        for (int k = 1; k <= 100; ++k)
+            texts[k] = std::to_string(k);
+        return texts;
+    }();
+    return literals[year];
+}
+
+namespace {
+
+    // The fields are the only store of the inputs: every amount and every rate in
+    // the fully expanded expression is its own read and its own conversion, so
+    // year k reads the fields 2^(k+1) - 1 times. All reads come first, in the
+    // order the evaluation then consumes them.
+    class DirectEvaluation
+    {
+    public:
+        DirectEvaluation(const Form1Controls& form, int year)
+            : form_(form)
+        {
+            read(year);
+        }
+
+        double value(int year)
+        {
+            std::size_t next = 0;
+            return evaluate(year, next);
+        }
+
+    private:
+        // Year 1 reads rate, amount, amount; year k reads year k-1, a rate and
+        // year k-1 again.
+        void read(int year)
+        {
+            if (year == 1) {
+                take(form_.R);
+                take(form_.A);
+                take(form_.A);
+                return;
+            }
+            read(year - 1);
+            take(form_.R);
+            read(year - 1);
+        }
+
+        void take(const runtime::TextBox& field) { texts_[count_++] = field.text(); }
+
+        // Each product is rounded before it is added: D(k-1) + (r * D(k-1)),
+        // never D(k-1) * (1 + r).
+        double evaluate(int year, std::size_t& next)
+        {
+            if (year == 1) {
+                const double amount = toNumber(texts_[next + 1]);
+                const double product = checkFloat(toNumber(texts_[next]) * amount);
+                const double sum = checkFloat(toNumber(texts_[next + 2]) + product);
+                next += 3;
+                return sum;
+            }
+            const double previous = evaluate(year - 1, next);
+            const double product = checkFloat(previous * toNumber(texts_[next++]));
+            return checkFloat(evaluate(year - 1, next) + product);
+        }
+
+        const Form1Controls& form_;
+        std::array<std::string, 127> texts_;
+        std::size_t count_ = 0;
+    };
+
+    // V(k) = V(k-1) * r + V(k-1), with the rate taken as text from a fresh read
+    // and converted inside the variant multiply.
+    Variant nextValue(const Form1Controls& form, const Variant& previous)
+    {
+        const Variant rate(form.R.text());
+        return runtime::varAdd(runtime::varMul(previous, rate), previous);
+    }
+
+} // namespace
+
+double directValue(const Form1Controls& form, int year)
+{
+    return DirectEvaluation(form, year).value(year);
+}
+
+void chainValues(const Form1Controls& form)
+{
+    std::array<Variant, 94> chain; // V6 to V99
+    const auto value = [&chain](int year) -> Variant& { return chain[year - 6]; };
+
+    Variant seed(directValue(form, 6));
+    runtime::varMove(value(6), seed);
+    for (int year = 7; year <= 100; ++year) {
+        if (form.Y.text() == yearLiteral(year))
+            runtime::print(form.Picture1, "$", nextValue(form, value(year - 1)));
+        if (year <= 99) {
+            Variant next = nextValue(form, value(year - 1));
+            runtime::varMove(value(year), next);
+        }
+    }
+}
+
+} // namespace calc

@@ -1,0 +1,34 @@
+#include "calc/input_checks.h"
+
+#include "runtime/number_text.h"
+
+namespace calc {
+
+using runtime::isNumeric;
+using runtime::MessageBoxes;
+using runtime::toNumber;
+
+void checkInputs(const Form1Controls& form)
+{
+    // Each step reads its field afresh; a warning comes before the repair of
+    // its field, so the text as typed is still there while the box is open.
+    if (!isNumeric(form.A.text()))
+        form.boxes.msgBox("Enter Correct amount", MessageBoxes::OkOnly, "Error: Enter amount");
+    if (!isNumeric(form.A.text()))
+        form.A.setText("0");
+    if (!isNumeric(form.Y.text()))
+        form.Y.setText("0");
+    if (!isNumeric(form.R.text()))
+        form.R.setText("0");
+
+    if (toNumber(form.Y.text()) > 100.0)
+        form.boxes.msgBox("Enter year (1-100)", MessageBoxes::OkOnly, "Error: Enter year");
+    if (toNumber(form.Y.text()) < 1.0)
+        form.boxes.msgBox("Enter year (1-100)", MessageBoxes::OkOnly, "Error: Enter year");
+    if (toNumber(form.R.text()) > 2.0)
+        form.boxes.msgBox("Enter rate (.001-2.000)", MessageBoxes::OkOnly, "Error: Enter rate");
+    if (toNumber(form.R.text()) < 0.001)
+        form.boxes.msgBox("Enter rate (.001-2.000)", MessageBoxes::OkOnly, "Error: Enter rate");
+}
+
+} // namespace calc

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace runtime {
+
+// The application object: the title and version the program declares.
+struct AppObject
+{
+    std::string_view title;
+    std::int16_t major = 0;
+    std::int16_t minor = 0;
+    std::int16_t revision = 0;
+};
+
+} // namespace runtime

@@ -1,0 +1,22 @@
+#include "runtime/controls.h"
+
+#include "runtime/number_text.h"
+#include "runtime/variant.h"
+
+namespace runtime {
+
+void print(PictureBox& box, std::string_view text, double number)
+{
+    std::string line(text);
+    line += numberToText(number);
+    box.printLine(line);
+}
+
+void print(PictureBox& box, std::string_view text, const Variant& value)
+{
+    std::string line(text);
+    line += value.toText();
+    box.printLine(line);
+}
+
+} // namespace runtime

@@ -1,0 +1,26 @@
+#include "runtime/error.h"
+
+namespace runtime {
+
+static const char* describe(RuntimeError::Number number)
+{
+    switch (number) {
+    case RuntimeError::InvalidCall:
+        return "Invalid procedure call or argument";
+    case RuntimeError::Overflow:
+        return "Overflow";
+    case RuntimeError::TypeMismatch:
+        return "Type mismatch";
+    case RuntimeError::FileNotFound:
+        return "File not found";
+    }
+    return "Application-defined or object-defined error";
+}
+
+RuntimeError::RuntimeError(Number number)
+    : number_(number)
+    , description_(describe(number))
+{
+}
+
+} // namespace runtime

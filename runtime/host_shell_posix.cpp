@@ -1,0 +1,59 @@
+#include "runtime/host_shell.h"
+
+#include "runtime/error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace runtime {
+
+static std::string hostPath(std::string_view path)
+{
+    std::string host(path);
+    std::ranges::replace(host, '\\', '/');
+    return host;
+}
+
+void HostShell::startProgram(std::string_view path, int /*windowStyle*/)
+{
+    const std::string program = hostPath(path);
+    if (program.empty())
+        throw RuntimeError(RuntimeError::InvalidCall);
+
+    // The path is the program itself: no shell, no splitting into arguments,
+    // no search. Its own session keeps it running on when this program ends.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    char* argv[] = { const_cast<char*>(program.c_str()), nullptr };
+    pid_t child = 0;
+    const int error = posix_spawn(&child, program.c_str(), nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error == ENOENT || error == ENOTDIR)
+        throw RuntimeError(RuntimeError::FileNotFound);
+    if (error != 0)
+        throw RuntimeError(RuntimeError::InvalidCall);
+
+    // The program runs on by itself; only its exit status is collected.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+std::string HostShell::dir(std::string_view path)
+{
+    const std::string file = hostPath(path);
+    struct stat info
+    {
+    };
+    if (file.empty() || stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    const auto slash = file.rfind('/');
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+} // namespace runtime

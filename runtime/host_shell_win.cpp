@@ -1,0 +1,44 @@
+#include "runtime/host_shell.h"
+
+#include "runtime/error.h"
+
+#include <string>
+#include <windows.h>
+
+namespace runtime {
+
+void HostShell::startProgram(std::string_view path, int windowStyle)
+{
+    std::string program(path);
+    if (program.empty())
+        throw RuntimeError(RuntimeError::InvalidCall);
+    // The application name alone, with no command line to split.
+    STARTUPINFOA startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(windowStyle == NormalFocus ? SW_SHOWNORMAL : SW_SHOW);
+    PROCESS_INFORMATION process {};
+    if (!CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+            &startup, &process)) {
+        const DWORD error = GetLastError();
+        throw RuntimeError(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                ? RuntimeError::FileNotFound
+                : RuntimeError::InvalidCall);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+std::string HostShell::dir(std::string_view path)
+{
+    const std::string file(path);
+    const DWORD attributes = GetFileAttributesA(file.c_str());
+    if (file.empty() || attributes == INVALID_FILE_ATTRIBUTES
+        || (attributes
+            & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
+        return {};
+    const auto slash = file.find_last_of("\\/");
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+} // namespace runtime

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/app_object.h"
+#include "runtime/message_box.h"
+#include "runtime/registry.h"
+#include "runtime/shell.h"
+
+namespace runtime {
+
+// The parts of the runtime that reach outside the program, handed to each
+// form so that tests can put recording ones in their place.
+struct Services
+{
+    AppObject app;
+    MessageBoxes& boxes;
+    Registry& registry;
+    Shell& shell;
+};
+
+} // namespace runtime

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace runtime {
+
+// A line control: a straight line between two points of its form, drawn in
+// one colour and width. It takes no input.
+class LineWidget final : public QWidget
+{
+public:
+    LineWidget(QWidget* form, QPoint from, QPoint to, QColor colour, int width);
+
+    QPoint from() const { return from_; }
+    QPoint to() const { return to_; }
+    QColor colour() const { return colour_; }
+    int lineWidth() const { return width_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint from_;
+    QPoint to_;
+    QColor colour_;
+    int width_;
+};
+
+} // namespace runtime

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "runtime/message_box.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace runtime {
+
+// Real message boxes: application-modal, one OK button, no icon.
+class QtMessageBoxes final : public MessageBoxes
+{
+public:
+    explicit QtMessageBoxes(QString applicationTitle)
+        : applicationTitle_(std::move(applicationTitle))
+    {
+    }
+
+    int msgBox(std::string_view prompt, int buttons = OkOnly,
+        std::optional<std::string_view> title = std::nullopt) override;
+
+private:
+    QString applicationTitle_;
+};
+
+} // namespace runtime

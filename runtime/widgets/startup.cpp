@@ -1,0 +1,34 @@
+#include "runtime/widgets/startup.h"
+
+#include "runtime/widgets/picture_box.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace runtime {
+
+int startProgram(int argc, char** argv, const ProjectDescription& project)
+{
+    QApplication application(argc, argv);
+    const auto name = QString::fromUtf8(
+        project.executableName.data(), static_cast<qsizetype>(project.executableName.size()));
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(project.app.major)
+                                            .arg(project.app.minor)
+                                            .arg(project.app.revision));
+    QGuiApplication::setDesktopFileName(name);
+    installAccessibility();
+
+    const std::unique_ptr<QWidget> form = project.startupForm();
+    form->show();
+    return QApplication::exec();
+}
+
+void endProgram()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+} // namespace runtime

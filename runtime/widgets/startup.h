@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/app_object.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class QWidget;
+
+namespace runtime {
+
+// What the program hands the runtime to be started.
+struct ProjectDescription
+{
+    AppObject app;
+    std::string_view executableName;
+    // Makes the start-up form, which the runtime then shows.
+    std::function<std::unique_ptr<QWidget>()> startupForm;
+};
+
+// Start-up: makes the application, shows the start-up form and runs events
+// until the program ends. Returns the process's exit status.
+int startProgram(int argc, char** argv, const ProjectDescription& project);
+
+// Program end: closes every window of the program and ends it.
+void endProgram();
+
+} // namespace runtime

@@ -1,0 +1,21 @@
+#include "runtime/widgets/text_box.h"
+
+#include <limits>
+
+namespace runtime {
+
+TextBoxWidget::TextBoxWidget(QWidget* parent)
+    : QLineEdit(parent)
+{
+    // A text box sets no limit of its own on the length of its text.
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this,
+        [this](const QString& text) { text_ = text.toStdString(); });
+}
+
+void TextBoxWidget::setText(std::string_view text)
+{
+    QLineEdit::setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+} // namespace runtime

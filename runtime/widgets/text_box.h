@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/controls.h"
+
+#include <QLineEdit>
+
+namespace runtime {
+
+// A single-line text box. It keeps the text it shows as UTF-8 as well, updated
+// on every change, so that reading it costs no conversion.
+class TextBoxWidget final : public QLineEdit, public TextBox
+{
+public:
+    explicit TextBoxWidget(QWidget* parent = nullptr);
+
+    const std::string& text() const override { return text_; }
+    void setText(std::string_view text) override;
+
+private:
+    std::string text_;
+};
+
+} // namespace runtime

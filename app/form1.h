@@ -18,6 +18,8 @@ class TextBoxWidget;
 // the output box and the menu bar with Exit and About.
 class Form1 final : public QMainWindow
 {
+    Q_OBJECT
+
 public:
     explicit Form1(const runtime::Services& services, QWidget* parent = nullptr);
     ~Form1() override;

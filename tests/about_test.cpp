@@ -1,7 +1,245 @@
+#include "about/form/frm_about.h"
+#include "app/form1.h"
+#include "runtime/widgets/line.h"
+#include "runtime/widgets/picture_box.h"
+#include "support/memory_registry.h"
+#include "support/recording_message_boxes.h"
+#include "support/recording_shell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
-class T : public QObject
+
+namespace {
+
+constexpr runtime::AppObject app { "Quomira100", 1, 0, 0 };
+
+struct Fixture
+{
+    RecordingMessageBoxes boxes;
+    MemoryRegistry registry;
+    RecordingShell shell;
+    Form1 form { runtime::Services { app, boxes, registry, shell } };
+
+    Fixture()
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    ~Fixture()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+    }
+
+    void chooseAbout() { form.menuBar()->findChild<QAction*>("About")->trigger(); }
+
+    QList<frmAbout*> dialogs() const
+    {
+        QList<frmAbout*> found;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmAbout*>(window); dialog && dialog->isVisible())
+                found << dialog;
+        return found;
+    }
+
+    frmAbout* dialog() const
+    {
+        const auto open = dialogs();
+        return open.size() == 1 ? open.front() : nullptr;
+    }
+
+    template <typename T = QWidget> T* control(const char* name) const
+    {
+        return dialog() ? dialog()->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+};
+
+} // namespace
+
+class AboutTest : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void controlsStandAsTabled_data();
+    void controlsStandAsTabled();
+    void dialogAsTabled();
+    void showsTitleAndVersionOnEveryLoad();
+    void aboutWhileOpenShowsTheSameDialog();
+    void keysCloseAndPress_data();
+    void keysCloseAndPress();
+    void mainWindowStaysUsable();
+    void systemInfoStartsTheTool();
 };
-QTEST_APPLESS_MAIN(T)
+
+void AboutTest::controlsStandAsTabled_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("cmdOK") << "cmdOK"
+                           << "OK" << QRect(256, 80, 84, 23);
+    QTest::newRow("cmdSysInfo") << "cmdSysInfo"
+                                << "&System Info..." << QRect(168, 80, 83, 23);
+    QTest::newRow("Image1") << "Image1"
+                            << "" << QRect(8, 8, 182, 62);
+    QTest::newRow("lblVersion") << "lblVersion"
+                                << "Version 1.0.0" << QRect(200, 32, 115, 15);
+    QTest::newRow("lblTitle") << "lblTitle"
+                              << "Quomira100" << QRect(200, 16, 139, 16);
+    QTest::newRow("lblDescription")
+        << "lblDescription"
+        << "Author: the Quomira100 developers" << QRect(200, 48, 107, 14);
+}
+
+void AboutTest::controlsStandAsTabled()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    Fixture fixture;
+    fixture.chooseAbout();
+    QWidget* control = fixture.control(qPrintable(name));
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), caption);
+    else
+        QCOMPARE(qobject_cast<QPushButton*>(control)->text(), caption);
+}
+
+void AboutTest::dialogAsTabled()
+{
+    Fixture fixture;
+    fixture.chooseAbout();
+    frmAbout* dialog = fixture.dialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->size(), QSize(350, 109));
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QCOMPARE(dialog->geometry().topLeft(), QPoint(156, 129));
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // A tool window has no taskbar button of its own.
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->parentWidget(), nullptr);
+
+    QCOMPARE(fixture.control<QLabel>("Image1")->pixmap().size(), QSize(182, 62));
+    QCOMPARE(fixture.control<QPushButton>("cmdOK")->isDefault(), true);
+    QCOMPARE(dialog->focusWidget(), fixture.control("cmdOK"));
+
+    // The separator: white, and grey over it, across the row at 1080 twips.
+    QList<runtime::LineWidget*> line = dialog->findChildren<runtime::LineWidget*>("Line1");
+    QCOMPARE(line.size(), 2);
+    std::ranges::sort(
+        line, {}, [](QObject* element) { return element->property("index").toInt(); });
+    QCOMPARE(line[0]->colour(), QColor(Qt::white));
+    QCOMPARE(line[0]->lineWidth(), 2);
+    QCOMPARE(line[0]->from(), QPoint(8, 72));
+    QCOMPARE(line[0]->to(), QPoint(346, 72));
+    QCOMPARE(line[1]->colour(), QColor(128, 128, 128));
+    QCOMPARE(line[1]->lineWidth(), 1);
+    QCOMPARE(line[1]->to(), QPoint(347, 72));
+}
+
+void AboutTest::showsTitleAndVersionOnEveryLoad()
+{
+    Fixture fixture;
+    for (int opening = 0; opening < 2; ++opening) {
+        fixture.chooseAbout();
+        QVERIFY(fixture.dialog());
+        QCOMPARE(fixture.dialog()->windowTitle(), QStringLiteral("About Quomira100"));
+        QCOMPARE(fixture.control<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
+        QCOMPARE(fixture.control<QLabel>("lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+        QTest::mouseClick(fixture.control("cmdOK"), Qt::LeftButton);
+        QVERIFY(fixture.dialogs().isEmpty());
+    }
+}
+
+void AboutTest::aboutWhileOpenShowsTheSameDialog()
+{
+    Fixture fixture;
+    fixture.chooseAbout();
+    frmAbout* first = fixture.dialog();
+    QVERIFY(first);
+    // A load would set the title again; showing the open dialog does not.
+    fixture.control<QLabel>("lblTitle")->setText("not reloaded");
+    fixture.chooseAbout();
+    QCOMPARE(fixture.dialogs(), QList<frmAbout*> { first });
+    QCOMPARE(fixture.control<QLabel>("lblTitle")->text(), QStringLiteral("not reloaded"));
+
+    // Closed from its frame, it is unloaded and loads afresh next time.
+    first->close();
+    fixture.chooseAbout();
+    QCOMPARE(fixture.dialogs(), QList<frmAbout*> { first });
+    QCOMPARE(fixture.control<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
+}
+
+void AboutTest::keysCloseAndPress_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("boxes");
+
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << 0;
+    QTest::newRow("Enter on OK") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 0;
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << false << 1;
+}
+
+void AboutTest::keysCloseAndPress()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    QFETCH(int, boxes);
+    Fixture fixture;
+    fixture.chooseAbout();
+    frmAbout* dialog = fixture.dialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // An access key presses its button with a short animation.
+    QTRY_COMPARE(int(fixture.boxes.boxes.size()), boxes);
+    QCOMPARE(dialog->isVisible(), !closes);
+    // With nothing in the registry, System Info reports the tool unavailable.
+    if (boxes)
+        QCOMPARE(fixture.boxes.boxes.front().prompt,
+            std::string("System Information Is Unavailable At This Time"));
+}
+
+void AboutTest::mainWindowStaysUsable()
+{
+    Fixture fixture;
+    fixture.chooseAbout();
+    QVERIFY(fixture.dialog());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    fixture.form.findChild<QLineEdit*>("Y")->setText("1");
+    fixture.form.findChild<QLineEdit*>("R")->setText("0.1");
+    fixture.form.findChild<QLineEdit*>("A")->setText("100");
+    QTest::mouseClick(fixture.form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(fixture.form.findChild<runtime::PictureBoxWidget*>("Picture1")->shownText(),
+        QStringLiteral("$110"));
+    QVERIFY(fixture.dialog());
+}
+
+void AboutTest::systemInfoStartsTheTool()
+{
+    Fixture fixture;
+    fixture.registry.set("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+        { 1, std::string("/usr/bin/info-tool\0", 19) });
+    fixture.shell.programs = { "/usr/bin/info-tool" };
+    fixture.chooseAbout();
+    QTest::mouseClick(fixture.control("cmdSysInfo"), Qt::LeftButton);
+    QCOMPARE(fixture.shell.started, std::vector<std::string> { "/usr/bin/info-tool" });
+    QVERIFY(fixture.boxes.boxes.empty());
+    QVERIFY(fixture.dialog());
+}
+
+QTEST_MAIN(AboutTest)
 #include "about_test.moc"

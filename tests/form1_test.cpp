@@ -1,7 +1,306 @@
+#include "app/form1.h"
+#include "runtime/widgets/message_box.h"
+#include "runtime/widgets/picture_box.h"
+#include "support/memory_registry.h"
+#include "support/recording_message_boxes.h"
+#include "support/recording_shell.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-class T : public QObject
+#include <QTimer>
+
+namespace {
+
+constexpr runtime::AppObject app { "Quomira100", 1, 0, 0 };
+
+// A main window with recording message boxes, shown as at start.
+struct Fixture
+{
+    RecordingMessageBoxes boxes;
+    MemoryRegistry registry;
+    RecordingShell shell;
+    Form1 form { runtime::Services { app, boxes, registry, shell } };
+
+    Fixture()
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+
+    template <typename T = QWidget> T* control(const char* name) const
+    {
+        auto* found = form.findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
+    runtime::PictureBoxWidget* picture() const
+    {
+        return control<runtime::PictureBoxWidget>("Picture1");
+    }
+    QAction* command(const char* name) const
+    {
+        return form.menuBar()->findChild<QAction*>(QLatin1String(name));
+    }
+};
+
+} // namespace
+
+class Form1Test : public QObject
 {
     Q_OBJECT
+
+private slots:
+    void initTestCase() { runtime::installAccessibility(); }
+    void controlsStandAsTabled_data();
+    void controlsStandAsTabled();
+    void windowAsTabled();
+    void startsEmptyWithFocusInYears();
+    void tabVisitsFieldsOutputAndButton();
+    void enterInAFieldPressesNothing();
+    void resizingMovesNothing();
+    void pressPrintsTheLine();
+    void lineIsDrawnUntilTheNextPress();
+    void screenReadersReadNamesAndResult();
+    void untrappedErrorIsReportedAndTheProgramGoesOn();
+    void exitClosesEveryWindow();
 };
-QTEST_APPLESS_MAIN(T)
+
+void Form1Test::controlsStandAsTabled_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place"); // in pixels: twips / 15
+
+    QTest::newRow("Y") << "Y"
+                       << "" << QRect(128, 8, 49, 19);
+    QTest::newRow("Label1") << "Label1"
+                            << "# of Years (1-100)" << QRect(40, 8, 89, 17);
+    QTest::newRow("R") << "R"
+                       << "" << QRect(128, 32, 49, 19);
+    QTest::newRow("Label2") << "Label2"
+                            << "Quomira (.001-2.000)" << QRect(8, 32, 121, 17);
+    QTest::newRow("Label3") << "Label3"
+                            << "Amount" << QRect(88, 56, 41, 17);
+    QTest::newRow("A") << "A"
+                       << "" << QRect(128, 56, 73, 19);
+    QTest::newRow("Picture1") << "Picture1"
+                              << "" << QRect(184, 24, 145, 25);
+    QTest::newRow("Command1") << "Command1"
+                              << "Calculate Quomira" << QRect(208, 56, 129, 25);
+    QTest::newRow("Label4") << "Label4"
+                            << "Results" << QRect(200, 8, 41, 17);
+}
+
+void Form1Test::controlsStandAsTabled()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    Fixture fixture;
+    QWidget* control = fixture.control(qPrintable(name));
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->parentWidget(), fixture.form.centralWidget());
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), caption);
+    else if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(button->text(), caption);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());
+}
+
+void Form1Test::windowAsTabled()
+{
+    Fixture fixture;
+    QCOMPARE(fixture.form.windowTitle(), QStringLiteral("Quomira 1.00"));
+    QCOMPARE(fixture.form.centralWidget()->size(), QSize(345, 88));
+    const Qt::WindowFlags flags = fixture.form.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(fixture.form.minimumSize() != fixture.form.maximumSize());
+
+    // Two top-level commands with no menus below them.
+    const QList<QAction*> commands = fixture.form.menuBar()->actions();
+    QCOMPARE(commands.size(), 2);
+    QCOMPARE(commands[0]->text(), QStringLiteral("Exit"));
+    QCOMPARE(commands[1]->text(), QStringLiteral("About"));
+    for (QAction* command : commands)
+        QVERIFY(!command->menu());
+}
+
+void Form1Test::startsEmptyWithFocusInYears()
+{
+    Fixture fixture;
+    for (const char* name : { "Y", "R", "A" })
+        QCOMPARE(fixture.field(name)->text(), QString());
+    QCOMPARE(fixture.picture()->shownText(), QString());
+    QCOMPARE(fixture.form.focusWidget(), fixture.field("Y"));
+    QVERIFY(fixture.boxes.boxes.empty());
+}
+
+void Form1Test::tabVisitsFieldsOutputAndButton()
+{
+    Fixture fixture;
+    QStringList visited;
+    for (int step = 0; step < 5; ++step) {
+        QTest::keyClick(fixture.form.focusWidget(), Qt::Key_Tab);
+        visited << fixture.form.focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList { "R", "A", "Picture1", "Command1", "Y" }));
+}
+
+void Form1Test::enterInAFieldPressesNothing()
+{
+    Fixture fixture;
+    fixture.field("Y")->setText("1");
+    fixture.field("R")->setText("0.1");
+    fixture.field("A")->setText("100");
+    QSignalSpy pressed(fixture.control<QPushButton>("Command1"), &QPushButton::clicked);
+    for (const char* name : { "Y", "R", "A" }) {
+        QTest::keyClick(fixture.field(name), Qt::Key_Return);
+        QTest::keyClick(fixture.field(name), Qt::Key_Enter);
+    }
+    QCOMPARE(pressed.count(), 0);
+    QCOMPARE(fixture.picture()->shownText(), QString());
+}
+
+void Form1Test::resizingMovesNothing()
+{
+    Fixture fixture;
+    QList<QRect> before;
+    const auto controls = fixture.form.centralWidget()->findChildren<QWidget*>();
+    for (QWidget* control : controls)
+        before << control->geometry();
+    fixture.form.resize(800, 500);
+    QTRY_COMPARE(fixture.form.size(), QSize(800, 500));
+    for (int i = 0; i < controls.size(); ++i)
+        QCOMPARE(controls[i]->geometry(), before[i]);
+}
+
+void Form1Test::pressPrintsTheLine()
+{
+    Fixture fixture;
+    QTest::keyClicks(fixture.field("Y"), "6");
+    QTest::keyClicks(fixture.field("R"), "0.1");
+    QTest::keyClicks(fixture.field("A"), "100");
+    QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);
+    QCOMPARE(fixture.picture()->shownText(), QStringLiteral("$177.15609999999998"));
+    QVERIFY(fixture.boxes.boxes.empty());
+
+    // A field that is no number is shown as "0" after the press.
+    fixture.field("A")->clear();
+    QTest::keyClicks(fixture.field("A"), "lots");
+    QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);
+    QCOMPARE(fixture.field("A")->text(), QStringLiteral("0"));
+    QCOMPARE(fixture.picture()->shownText(), QStringLiteral("$0"));
+    QCOMPARE(fixture.boxes.boxes.size(), std::size_t(1));
+}
+
+void Form1Test::lineIsDrawnUntilTheNextPress()
+{
+    Fixture fixture;
+    const auto inked = [&] {
+        const QImage image = fixture.picture()->grab().toImage();
+        const QRgb background = image.pixel(image.width() / 2, image.height() - 3);
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() / 2; ++x)
+                if (image.pixel(x, y) != background)
+                    return true;
+        return false;
+    };
+    QVERIFY(!inked());
+    fixture.field("Y")->setText("1");
+    fixture.field("R")->setText("0.1");
+    fixture.field("A")->setText("100");
+    QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);
+    // Each grab paints the box anew, as an exposure does.
+    QVERIFY(inked());
+    fixture.form.resize(600, 300);
+    QVERIFY(inked());
+    fixture.field("Y")->setText("01");
+    QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);
+    QVERIFY(!inked());
+}
+
+void Form1Test::screenReadersReadNamesAndResult()
+{
+    Fixture fixture;
+    const auto name = [&](const char* control) {
+        return QAccessible::queryAccessibleInterface(fixture.control(control))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(name("Y"), QStringLiteral("# of Years (1-100)"));
+    QCOMPARE(name("R"), QStringLiteral("Quomira (.001-2.000)"));
+    QCOMPARE(name("A"), QStringLiteral("Amount"));
+    QCOMPARE(name("Picture1"), QStringLiteral("Results"));
+    QCOMPARE(name("Command1"), QStringLiteral("Calculate Quomira"));
+
+    fixture.field("Y")->setText("3");
+    fixture.field("R")->setText("0.05");
+    fixture.field("A")->setText("1000");
+    QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(fixture.picture());
+    QAccessibleTextInterface* text = result->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("$1157.625"));
+}
+
+void Form1Test::untrappedErrorIsReportedAndTheProgramGoesOn()
+{
+    // Real message boxes this time, closed as a user would.
+    runtime::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
+    MemoryRegistry registry;
+    RecordingShell shell;
+    Form1 form(runtime::Services { app, boxes, registry, shell });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* Y = form.findChild<QLineEdit*>("Y");
+    auto* R = form.findChild<QLineEdit*>("R");
+    auto* A = form.findChild<QLineEdit*>("A");
+    Y->setText("7");
+    R->setText("2");
+    A->setText("1e300");
+
+    QStringList seen;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << box->windowTitle() + " | " + box->text() + " | "
+                    + QString::number(box->buttons().size())
+                    + (box->icon() == QMessageBox::NoIcon ? " | no icon" : " | icon");
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(0);
+    QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    closer.stop();
+
+    QCOMPARE(seen, QStringList { "Quomira100 | Run-time error '6':\n\nOverflow | 1 | no icon" });
+    QCOMPARE(form.findChild<runtime::PictureBoxWidget*>("Picture1")->shownText(),
+        QStringLiteral("$2.1870000000000003e+303"));
+    QCOMPARE(
+        (QStringList { Y->text(), R->text(), A->text() }), (QStringList { "7", "2", "1e300" }));
+    QVERIFY(form.isVisible());
+}
+
+void Form1Test::exitClosesEveryWindow()
+{
+    Fixture fixture;
+    fixture.command("About")->trigger();
+    QVERIFY(QApplication::topLevelWidgets().size() >= 2);
+    fixture.command("Exit")->trigger();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+QTEST_MAIN(Form1Test)
 #include "form1_test.moc"

@@ -16,6 +16,8 @@ class LineWidget;
 // its caption, title and version anew from the application object.
 class frmAbout final : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit frmAbout(const runtime::Services& services);
 

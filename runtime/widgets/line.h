@@ -9,6 +9,8 @@ namespace runtime {
 // one colour and width. It takes no input.
 class LineWidget final : public QWidget
 {
+    Q_OBJECT
+
 public:
     LineWidget(QWidget* form, QPoint from, QPoint to, QColor colour, int width);
 

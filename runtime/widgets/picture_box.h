@@ -11,6 +11,8 @@ namespace runtime {
 // other, and are drawn again whenever the box is exposed, until it is cleared.
 class PictureBoxWidget final : public QFrame, public PictureBox
 {
+    Q_OBJECT
+
 public:
     explicit PictureBoxWidget(QWidget* parent = nullptr);
 

@@ -10,6 +10,8 @@ namespace runtime {
 // on every change, so that reading it costs no conversion.
 class TextBoxWidget final : public QLineEdit, public TextBox
 {
+    Q_OBJECT
+
 public:
     explicit TextBoxWidget(QWidget* parent = nullptr);
 

@@ -94,7 +94,7 @@ void AboutTest::controlsStandAsTabled_data()
                               << "Quomira100" << QRect(200, 16, 139, 16);
     QTest::newRow("lblDescription")
         << "lblDescription"
-        << "Author: the Quomira100 developers" << QRect(200, 48, 107, 14);
+        << "Author: the Quomira100 developers" << QRect(200, 48, 142, 22);
 }
 
 void AboutTest::controlsStandAsTabled()

@@ -67,8 +67,12 @@ frmAbout::frmAbout(const runtime::Services& services)
         QStringLiteral("Version: 1.00 10_02_00"), false);
     lblTitle = label(this, "lblTitle", twipsRect(3000, 240, 2085, 240),
         QStringLiteral("Quomira (1.00 10_02_00)"), true);
-    lblDescription = label(this, "lblDescription", twipsRect(3000, 720, 1605, 210),
+    // The author credit is longer than its stored box: it may run on to the
+    // dialog's right margin and wrap onto a second line above the separator.
+    lblDescription = label(this, "lblDescription", twipsRect(3000, 720, 2130, 330),
         QStringLiteral("Author: the Quomira100 developers"), true);
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The separator: a white line, and a grey one drawn over its upper half.
     Line1[0] = new runtime::LineWidget(

@@ -72,6 +72,8 @@ private slots:
     void screenReadersReadNamesAndResult();
     void untrappedErrorIsReportedAndTheProgramGoesOn();
     void exitClosesEveryWindow();
+    void programEnds_data();
+    void programEnds();
 };
 
 void Form1Test::controlsStandAsTabled_data()
@@ -300,6 +302,30 @@ void Form1Test::exitClosesEveryWindow()
     fixture.command("Exit")->trigger();
     for (QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+void Form1Test::programEnds_data()
+{
+    QTest::addColumn<bool>("byExit");
+
+    QTest::newRow("Exit with the About dialog open") << true;
+    QTest::newRow("main window closed, About dialog open") << false;
+}
+
+void Form1Test::programEnds()
+{
+    QFETCH(bool, byExit);
+    Fixture fixture;
+    fixture.command("About")->trigger();
+    QTimer::singleShot(0, &fixture.form, [&] {
+        if (byExit)
+            fixture.command("Exit")->trigger();
+        else
+            fixture.form.close();
+    });
+    // A program that does not end is stopped with another status.
+    QTimer::singleShot(5000, &fixture.form, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
 }
 
 QTEST_MAIN(Form1Test)

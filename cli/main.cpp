@@ -1,0 +1,10 @@
+#include "cli/quomira.h"
+
+#include <iostream>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return cli::runQuomira(arguments, std::cout, std::cerr);
+}

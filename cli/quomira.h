@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace cli {
+
+// The command line: runs the Calculate handler on a form without a window.
+// Returns the exit status: 0 a line was printed, 1 none was, 2 a usage error,
+// 3 a press ended in a run-time error.
+int runQuomira(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);
+
+} // namespace cli

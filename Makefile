@@ -1,11 +1,12 @@
 # make run   installs what is missing, builds and starts Quomira100
 # make test  installs what is missing, builds and runs every test
 # make package  builds a Debian package
+# make bench    builds in Release and measures speed and memory against goals
 
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
 TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev man-db
 
-.PHONY: run test test-asan build deps test-deps package
+.PHONY: run test test-asan build deps test-deps package bench
 
 deps:
 	@sh tools/install-deps $(BUILD_PACKAGES)
@@ -41,3 +42,17 @@ package: deps
 	@cd build/release && cpack -G DEB -B $(CURDIR)/build/package >/dev/null
 	@cp build/package/quomira100_*.deb .
 	@ls quomira100_*.deb
+
+BENCH_PACKAGES := libbenchmark-dev libxcb1-dev pkg-config python3 xvfb xauth
+BENCH_OUT := build/release/bench
+
+# Speed and memory against the project's goals, in one table.
+bench: deps
+	@sh tools/install-deps $(BENCH_PACKAGES)
+	@cmake --preset release -DQUOMIRA_BENCH=ON >/dev/null
+	@cmake --build --preset release
+	@$(BENCH_OUT)/press_bench --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true \
+	  --benchmark_min_time=0.05 --benchmark_format=json --benchmark_out=$(BENCH_OUT)/press.json >/dev/null
+	@$(BENCH_OUT)/window_press > $(BENCH_OUT)/window.txt 2>/dev/null
+	@sh bench/startup build/release 10 > $(BENCH_OUT)/startup.txt
+	@python3 bench/report.py $(BENCH_OUT)/press.json $(BENCH_OUT)/window.txt $(BENCH_OUT)/startup.txt

@@ -13,55 +13,55 @@ using runtime::RuntimeError;
 
 namespace {
 
-    // Closes an open key however the reader is left, a run-time error included.
-    class OpenKey
+// Closes an open key however the reader is left, a run-time error included.
+class OpenKey
+{
+public:
+    OpenKey(Registry& registry, Registry::Key key)
+        : registry_(registry)
+        , key_(key)
     {
-    public:
-        OpenKey(Registry& registry, Registry::Key key)
-            : registry_(registry)
-            , key_(key)
-        {
-        }
-        ~OpenKey() { registry_.closeKey(key_); }
-        OpenKey(const OpenKey&) = delete;
-        OpenKey& operator=(const OpenKey&) = delete;
-
-    private:
-        Registry& registry_;
-        Registry::Key key_;
-    };
-
-    // The character code at a 1-based position; no character there is an invalid
-    // call, as for a reported size of 0.
-    unsigned char characterCodeAt(const std::string& text, std::int32_t position)
-    {
-        if (position < 1 || static_cast<std::size_t>(position) > text.size())
-            throw RuntimeError(RuntimeError::InvalidCall);
-        return static_cast<unsigned char>(text[position - 1]);
     }
+    ~OpenKey() { registry_.closeKey(key_); }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
 
-    // The hexadecimal text of a character code, always two digits so that the
-    // joined bytes read as the number they hold.
-    std::string hexText(unsigned char code)
-    {
-        static constexpr char digits[] = "0123456789ABCDEF";
-        return { digits[code >> 4], digits[code & 15] };
-    }
+private:
+    Registry& registry_;
+    Registry::Key key_;
+};
 
-    // The format without pattern of "&h" and hexadecimal digits: their value as a
-    // decimal text. Digits beyond what 64 bits hold leave the text as it is.
-    std::string formatHexText(const std::string& text)
-    {
-        std::uint64_t value = 0;
-        int significant = 0;
-        for (char c : std::string_view(text).substr(2)) {
-            const int digit = c <= '9' ? c - '0' : c - 'A' + 10;
-            if (significant > 0 || digit != 0)
-                ++significant;
-            value = value << 4 | static_cast<unsigned>(digit);
-        }
-        return significant > 16 ? text : std::to_string(value);
+// The character code at a 1-based position; no character there is an invalid
+// call, as for a reported size of 0.
+unsigned char characterCodeAt(const std::string& text, std::int32_t position)
+{
+    if (position < 1 || static_cast<std::size_t>(position) > text.size())
+        throw RuntimeError(RuntimeError::InvalidCall);
+    return static_cast<unsigned char>(text[position - 1]);
+}
+
+// The hexadecimal text of a character code, always two digits so that the
+// joined bytes read as the number they hold.
+std::string hexText(unsigned char code)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    return { digits[code >> 4], digits[code & 15] };
+}
+
+// The format without pattern of "&h" and hexadecimal digits: their value as a
+// decimal text. Digits beyond what 64 bits hold leave the text as it is.
+std::string formatHexText(const std::string& text)
+{
+    std::uint64_t value = 0;
+    int significant = 0;
+    for (char c : std::string_view(text).substr(2)) {
+        const int digit = c <= '9' ? c - '0' : c - 'A' + 10;
+        if (significant > 0 || digit != 0)
+            ++significant;
+        value = value << 4 | static_cast<unsigned>(digit);
     }
+    return significant > 16 ? text : std::to_string(value);
+}
 
 } // namespace
 
@@ -113,22 +113,22 @@ bool GetKeyValue(runtime::Registry& registry, Registry::Key KeyRoot, std::string
 
 namespace {
 
-    bool startTool(Registry& registry, runtime::Shell& shell)
-    {
-        std::string SysInfoPath;
+bool startTool(Registry& registry, runtime::Shell& shell)
+{
+    std::string SysInfoPath;
+    if (!GetKeyValue(registry, Registry::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
+            "PATH", SysInfoPath)) {
         if (!GetKeyValue(registry, Registry::LocalMachine,
-                "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", SysInfoPath)) {
-            if (!GetKeyValue(registry, Registry::LocalMachine,
-                    "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", SysInfoPath))
-                return false;
-            // The folder is joined as it stands, with no separator added or taken.
-            if (shell.dir(SysInfoPath + "\\MSINFO32.EXE").empty())
-                return false;
-            SysInfoPath += "\\MSINFO32.EXE";
-        }
-        shell.startProgram(SysInfoPath, runtime::Shell::NormalFocus);
-        return true;
+                "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", SysInfoPath))
+            return false;
+        // The folder is joined as it stands, with no separator added or taken.
+        if (shell.dir(SysInfoPath + "\\MSINFO32.EXE").empty())
+            return false;
+        SysInfoPath += "\\MSINFO32.EXE";
     }
+    shell.startProgram(SysInfoPath, runtime::Shell::NormalFocus);
+    return true;
+}
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include "runtime/variant.h"
 
 #include <array>
-#include <string>
+#include <cstdint>
 
 namespace calc {
 
@@ -13,84 +13,107 @@ using runtime::checkFloat;
 using runtime::toNumber;
 using runtime::Variant;
 
+namespace {
+
+// "1" to "100", laid out one after the other at compile time.
+struct YearLiterals
+{
+    std::array<char, 192> characters {};
+    std::array<std::uint8_t, 102> starts {};
+
+    constexpr YearLiterals()
+    {
+        std::size_t next = 0;
+        for (int year = 1; year <= 100; ++year) {
+            starts[year] = static_cast<std::uint8_t>(next);
+            if (year >= 100)
+                characters[next++] = static_cast<char>('0' + year / 100);
+            if (year >= 10)
+                characters[next++] = static_cast<char>('0' + year / 10 % 10);
+            characters[next++] = static_cast<char>('0' + year % 10);
+        }
+        starts[101] = static_cast<std::uint8_t>(next);
+    }
+};
+
+constexpr YearLiterals yearLiterals;
+
+} // namespace
+
 std::string_view yearLiteral(int year)
 {
-    static const auto literals = [] {
-        std::array<std::string, 101> texts;
-        for (int k = 1; k <= 100; ++k)
-            texts[k] = std::to_string(k);
-        return texts;
-    }();
-    return literals[year];
+    return { yearLiterals.characters.data() + yearLiterals.starts[year],
+        static_cast<std::size_t>(yearLiterals.starts[year + 1] - yearLiterals.starts[year]) };
 }
 
 namespace {
 
-    // The fields are the only store of the inputs: every amount and every rate in
-    // the fully expanded expression is its own read and its own conversion, so
-    // year k reads the fields 2^(k+1) - 1 times. All reads come first, in the
-    // order the evaluation then consumes them.
-    class DirectEvaluation
+// The fields are the only store of the inputs: every amount and every rate in
+// the fully expanded expression is its own read and its own conversion, so
+// year k reads the fields 2^(k+1) - 1 times. All reads come first, in the
+// order the evaluation then consumes them.
+class DirectEvaluation
+{
+public:
+    DirectEvaluation(const Form1Controls& form, int year)
+        : form_(form)
     {
-    public:
-        DirectEvaluation(const Form1Controls& form, int year)
-            : form_(form)
-        {
-            read(year);
-        }
-
-        double value(int year)
-        {
-            std::size_t next = 0;
-            return evaluate(year, next);
-        }
-
-    private:
-        // Year 1 reads rate, amount, amount; year k reads year k-1, a rate and
-        // year k-1 again.
-        void read(int year)
-        {
-            if (year == 1) {
-                take(form_.R);
-                take(form_.A);
-                take(form_.A);
-                return;
-            }
-            read(year - 1);
-            take(form_.R);
-            read(year - 1);
-        }
-
-        void take(const runtime::TextBox& field) { texts_[count_++] = field.text(); }
-
-        // Each product is rounded before it is added: D(k-1) + (r * D(k-1)),
-        // never D(k-1) * (1 + r).
-        double evaluate(int year, std::size_t& next)
-        {
-            if (year == 1) {
-                const double amount = toNumber(texts_[next + 1]);
-                const double product = checkFloat(toNumber(texts_[next]) * amount);
-                const double sum = checkFloat(toNumber(texts_[next + 2]) + product);
-                next += 3;
-                return sum;
-            }
-            const double previous = evaluate(year - 1, next);
-            const double product = checkFloat(previous * toNumber(texts_[next++]));
-            return checkFloat(evaluate(year - 1, next) + product);
-        }
-
-        const Form1Controls& form_;
-        std::array<std::string, 127> texts_;
-        std::size_t count_ = 0;
-    };
-
-    // V(k) = V(k-1) * r + V(k-1), with the rate taken as text from a fresh read
-    // and converted inside the variant multiply.
-    Variant nextValue(const Form1Controls& form, const Variant& previous)
-    {
-        const Variant rate(form.R.text());
-        return runtime::varAdd(runtime::varMul(previous, rate), previous);
+        read(year);
     }
+
+    double value(int year)
+    {
+        std::size_t next = 0;
+        return evaluate(year, next);
+    }
+
+private:
+    // Year 1 reads rate, amount, amount; year k reads year k-1, a rate and
+    // year k-1 again.
+    void read(int year)
+    {
+        if (year == 1) {
+            take(form_.R);
+            take(form_.A);
+            take(form_.A);
+            return;
+        }
+        read(year - 1);
+        take(form_.R);
+        read(year - 1);
+    }
+
+    // A read takes the field's text as it stands; nothing writes the fields
+    // while the branch runs, so the texts stay as they were read.
+    void take(const runtime::TextBox& field) { texts_[count_++] = field.text(); }
+
+    // Each product is rounded before it is added: D(k-1) + (r * D(k-1)),
+    // never D(k-1) * (1 + r).
+    double evaluate(int year, std::size_t& next)
+    {
+        if (year == 1) {
+            const double amount = toNumber(texts_[next + 1]);
+            const double product = checkFloat(toNumber(texts_[next]) * amount);
+            const double sum = checkFloat(toNumber(texts_[next + 2]) + product);
+            next += 3;
+            return sum;
+        }
+        const double previous = evaluate(year - 1, next);
+        const double product = checkFloat(previous * toNumber(texts_[next++]));
+        return checkFloat(evaluate(year - 1, next) + product);
+    }
+
+    const Form1Controls& form_;
+    std::array<std::string_view, 127> texts_;
+    std::size_t count_ = 0;
+};
+
+// V(k) = V(k-1) * r + V(k-1), with the rate a fresh read of its field as
+// text, converted inside the variant multiply.
+Variant nextValue(const Form1Controls& form, const Variant& previous)
+{
+    return runtime::varAdd(runtime::varMul(previous, form.R.text()), previous);
+}
 
 } // namespace
 

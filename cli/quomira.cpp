@@ -13,12 +13,12 @@ namespace cli {
 
 namespace {
 
-    constexpr std::string_view applicationTitle = "Quomira100";
+constexpr std::string_view applicationTitle = "Quomira100";
 
-    constexpr std::string_view usage = "Usage: quomira [--] YEARS RATE AMOUNT | quomira --table "
-                                       "[--] RATE AMOUNT (see quomira --help)\n";
+constexpr std::string_view usage = "Usage: quomira [--] YEARS RATE AMOUNT | quomira --table "
+                                   "[--] RATE AMOUNT (see quomira --help)\n";
 
-    constexpr std::string_view help = R"(Usage: quomira [--] YEARS RATE AMOUNT
+constexpr std::string_view help = R"(Usage: quomira [--] YEARS RATE AMOUNT
        quomira --table [--] RATE AMOUNT
 
 Grows AMOUNT over YEARS years at RATE, a yearly rate as a fraction (0.05 is
@@ -41,59 +41,59 @@ Exit status: 0 a line was printed, 1 no line was printed, 2 a usage error,
 3 the calculation left the range of numbers (a line printed before stays).
 )";
 
-    // Warnings as lines on standard error, each distinct one once.
-    class ConsoleMessageBoxes final : public runtime::MessageBoxes
+// Warnings as lines on standard error, each distinct one once.
+class ConsoleMessageBoxes final : public runtime::MessageBoxes
+{
+public:
+    explicit ConsoleMessageBoxes(std::ostream& err)
+        : err_(err)
     {
-    public:
-        explicit ConsoleMessageBoxes(std::ostream& err)
-            : err_(err)
-        {
-        }
+    }
 
-        int msgBox(std::string_view prompt, int, std::optional<std::string_view> title) override
-        {
-            report(std::string(title.value_or(applicationTitle)) + ": " + std::string(prompt));
-            return Ok;
-        }
-
-        void report(const std::string& line)
-        {
-            if (std::ranges::find(shown_, line) != shown_.end())
-                return;
-            shown_.push_back(line);
-            err_ << line << '\n';
-        }
-
-    private:
-        std::ostream& err_;
-        std::vector<std::string> shown_;
-    };
-
-    // The window's fields and output box, without a window.
-    struct Form
+    int msgBox(std::string_view prompt, int, std::optional<std::string_view> title) override
     {
-        runtime::PlainTextBox Y, R, A;
-        runtime::PlainPictureBox Picture1;
-        ConsoleMessageBoxes boxes;
+        report(std::string(title.value_or(applicationTitle)) + ": " + std::string(prompt));
+        return Ok;
+    }
 
-        // One press of Calculate; false if it ended in a run-time error.
-        bool press()
-        {
-            try {
-                calc::Command1_Click({ Y, R, A, Picture1, boxes });
-                return true;
-            } catch (const runtime::RuntimeError& error) {
-                boxes.report(std::string(applicationTitle) + ": Run-time error '"
-                    + std::to_string(error.number()) + "': " + error.description());
-                return false;
-            }
-        }
+    void report(const std::string& line)
+    {
+        if (std::ranges::find(shown_, line) != shown_.end())
+            return;
+        shown_.push_back(line);
+        err_ << line << '\n';
+    }
 
-        std::string line() const
-        {
-            return Picture1.lines().empty() ? std::string() : Picture1.lines().front();
+private:
+    std::ostream& err_;
+    std::vector<std::string> shown_;
+};
+
+// The window's fields and output box, without a window.
+struct Form
+{
+    runtime::PlainTextBox Y, R, A;
+    runtime::PlainPictureBox Picture1;
+    ConsoleMessageBoxes boxes;
+
+    // One press of Calculate; false if it ended in a run-time error.
+    bool press()
+    {
+        try {
+            calc::Command1_Click({ Y, R, A, Picture1, boxes });
+            return true;
+        } catch (const runtime::RuntimeError& error) {
+            boxes.report(std::string(applicationTitle) + ": Run-time error '"
+                + std::to_string(error.number()) + "': " + error.description());
+            return false;
         }
-    };
+    }
+
+    std::string line() const
+    {
+        return Picture1.lines().empty() ? std::string() : Picture1.lines().front();
+    }
+};
 
 } // namespace
 

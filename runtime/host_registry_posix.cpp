@@ -10,46 +10,46 @@ namespace runtime {
 
 namespace {
 
-    constexpr Registry::Key sysInfoKey = 1;
+constexpr Registry::Key sysInfoKey = 1;
 
-    bool equalsIgnoringCase(std::string_view a, std::string_view b)
-    {
-        const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-        return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-    }
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
 
-    bool isExecutableFile(const std::string& path)
+bool isExecutableFile(const std::string& path)
+{
+    struct stat info
     {
-        struct stat info
-        {
-        };
-        return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)
-            && access(path.c_str(), X_OK) == 0;
-    }
+    };
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)
+        && access(path.c_str(), X_OK) == 0;
+}
 
-    std::string findSystemInformationTool()
-    {
-        const char* searchPath = std::getenv("PATH");
-        if (!searchPath)
-            return {};
-        const std::string_view folders(searchPath);
-        for (const char* tool : { "hardinfo2", "hardinfo", "kinfocenter", "lshw-gtk" }) {
-            std::size_t start = 0;
-            while (start <= folders.size()) {
-                const std::size_t end = std::min(folders.find(':', start), folders.size());
-                // An empty entry would mean the working folder: skip it.
-                if (end > start) {
-                    std::string candidate(folders.substr(start, end - start));
-                    candidate += '/';
-                    candidate += tool;
-                    if (isExecutableFile(candidate))
-                        return candidate;
-                }
-                start = end + 1;
-            }
-        }
+std::string findSystemInformationTool()
+{
+    const char* searchPath = std::getenv("PATH");
+    if (!searchPath)
         return {};
+    const std::string_view folders(searchPath);
+    for (const char* tool : { "hardinfo2", "hardinfo", "kinfocenter", "lshw-gtk" }) {
+        std::size_t start = 0;
+        while (start <= folders.size()) {
+            const std::size_t end = std::min(folders.find(':', start), folders.size());
+            // An empty entry would mean the working folder: skip it.
+            if (end > start) {
+                std::string candidate(folders.substr(start, end - start));
+                candidate += '/';
+                candidate += tool;
+                if (isExecutableFile(candidate))
+                    return candidate;
+            }
+            start = end + 1;
+        }
     }
+    return {};
+}
 
 } // namespace
 

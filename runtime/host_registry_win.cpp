@@ -9,14 +9,14 @@ namespace runtime {
 // handles are 32 bits wide and a pointer-sized HKEY may not fit.
 namespace {
 
-    HKEY openKeys[16];
+HKEY openKeys[16];
 
-    HKEY toHandle(Registry::Key key)
-    {
-        if (key == Registry::LocalMachine)
-            return HKEY_LOCAL_MACHINE;
-        return key >= 1 && key <= 16 ? openKeys[key - 1] : nullptr;
-    }
+HKEY toHandle(Registry::Key key)
+{
+    if (key == Registry::LocalMachine)
+        return HKEY_LOCAL_MACHINE;
+    return key >= 1 && key <= 16 ? openKeys[key - 1] : nullptr;
+}
 
 } // namespace
 

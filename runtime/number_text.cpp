@@ -9,47 +9,47 @@ namespace runtime {
 
 namespace {
 
-    bool isBlank(char c) { return c == ' ' || c == '\t'; }
-    bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-    // The decimal exponent of the first significant digit of a mantissa and
-    // exponent that the parser has already checked; only asked for values that
-    // lie beyond the double range, to tell overflow from underflow.
-    long long magnitude(std::string_view mantissa, std::string_view exponent)
-    {
-        long long exp = 0;
-        bool negativeExp = false;
-        for (char c : exponent) {
-            if (c == '-')
-                negativeExp = true;
-            else if (isDigit(c) && exp < 1'000'000'000)
-                exp = exp * 10 + (c - '0');
-        }
-        if (negativeExp)
-            exp = -exp;
-
-        const auto point = mantissa.find('.');
-        const auto integer = mantissa.substr(0, point);
-        long long remaining = 0;
-        for (char c : integer)
-            remaining += isDigit(c);
-        for (char c : integer) {
-            if (c == ',')
-                continue;
-            --remaining;
-            if (c != '0')
-                return remaining + exp;
-        }
-        if (point != std::string_view::npos) {
-            long long place = -1;
-            for (char c : mantissa.substr(point + 1)) {
-                if (c != '0')
-                    return place + exp;
-                --place;
-            }
-        }
-        return 0;
+// The decimal exponent of the first significant digit of a mantissa and
+// exponent that the parser has already checked; only asked for values that
+// lie beyond the double range, to tell overflow from underflow.
+long long magnitude(std::string_view mantissa, std::string_view exponent)
+{
+    long long exp = 0;
+    bool negativeExp = false;
+    for (char c : exponent) {
+        if (c == '-')
+            negativeExp = true;
+        else if (isDigit(c) && exp < 1'000'000'000)
+            exp = exp * 10 + (c - '0');
     }
+    if (negativeExp)
+        exp = -exp;
+
+    const auto point = mantissa.find('.');
+    const auto integer = mantissa.substr(0, point);
+    long long remaining = 0;
+    for (char c : integer)
+        remaining += isDigit(c);
+    for (char c : integer) {
+        if (c == ',')
+            continue;
+        --remaining;
+        if (c != '0')
+            return remaining + exp;
+    }
+    if (point != std::string_view::npos) {
+        long long place = -1;
+        for (char c : mantissa.substr(point + 1)) {
+            if (c != '0')
+                return place + exp;
+            --place;
+        }
+    }
+    return 0;
+}
 
 } // namespace
 

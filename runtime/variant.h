@@ -1,53 +1,150 @@
 #pragma once
 
+#include "runtime/error.h"
+#include "runtime/number_text.h"
+
+#include <new>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace runtime {
 
-// A value tagged with its type: empty, a double or a text.
+// A value tagged with its type: empty, a double or a text. Hand-made rather
+// than a std::variant so that making, moving and dropping a double costs a
+// few instructions: the chain makes and moves hundreds of them every press.
 class Variant
 {
 public:
     enum class Type { Empty, Double, Text };
 
-    Variant() = default;
-    explicit Variant(double value)
-        : value_(value)
+    Variant() noexcept { }
+    explicit Variant(double value) noexcept
+        : type_(Type::Double)
+        , number_(value)
     {
     }
     explicit Variant(std::string text)
-        : value_(std::move(text))
+        : type_(Type::Text)
+        , text_(std::move(text))
     {
     }
+    Variant(const Variant& other) { copyFrom(other); }
+    Variant(Variant&& other) noexcept { moveFrom(other); }
+    Variant& operator=(const Variant& other)
+    {
+        if (this != &other) {
+            clear();
+            copyFrom(other);
+        }
+        return *this;
+    }
+    Variant& operator=(Variant&& other) noexcept
+    {
+        if (this != &other) {
+            clear();
+            moveFrom(other);
+        }
+        return *this;
+    }
+    ~Variant() { clear(); }
 
-    Type type() const { return static_cast<Type>(value_.index()); }
-    bool isEmpty() const { return type() == Type::Empty; }
+    Type type() const { return type_; }
+    bool isEmpty() const { return type_ == Type::Empty; }
+    const double* number() const { return type_ == Type::Double ? &number_ : nullptr; }
+
     // The value as a double: an empty value is 0, a text goes through the
     // text-to-number conversion (Type mismatch if it is no number).
-    double toDouble() const;
+    double toDouble() const
+    {
+        if (type_ == Type::Double)
+            return number_;
+        return type_ == Type::Text ? toNumber(text_) : 0;
+    }
     // The text of a text value; empty for the other types.
     const std::string& text() const;
     // The value as printed: a double in its shortest form, a text as it is.
     std::string toText() const;
 
-    friend bool operator==(const Variant&, const Variant&) = default;
+    void clear() noexcept
+    {
+        if (type_ == Type::Text)
+            text_.~basic_string();
+        type_ = Type::Empty;
+    }
+
+    friend bool operator==(const Variant& a, const Variant& b)
+    {
+        if (a.type_ != b.type_)
+            return false;
+        switch (a.type_) {
+        case Type::Empty:
+            return true;
+        case Type::Double:
+            return a.number_ == b.number_;
+        case Type::Text:
+            break;
+        }
+        return a.text_ == b.text_;
+    }
 
 private:
-    std::variant<std::monostate, double, std::string> value_;
+    void copyFrom(const Variant& other)
+    {
+        if (other.type_ == Type::Text)
+            new (&text_) std::string(other.text_);
+        else
+            number_ = other.number_;
+        type_ = other.type_;
+    }
+    void moveFrom(Variant& other) noexcept
+    {
+        if (other.type_ == Type::Text)
+            new (&text_) std::string(std::move(other.text_));
+        else
+            number_ = other.number_;
+        type_ = other.type_;
+        other.clear();
+    }
+
+    Type type_ = Type::Empty;
+    union {
+        double number_;
+        std::string text_;
+    };
 };
 
 // Variant multiply: both operands as doubles; a result beyond the double range
 // raises Overflow.
-Variant varMul(const Variant& left, const Variant& right);
+inline Variant varMul(const Variant& left, const Variant& right)
+{
+    return Variant(checkFloat(left.toDouble() * right.toDouble()));
+}
+
+// The same multiply with a text as its right operand, taken as it was read
+// from its field rather than copied into a variant first; it is converted as a
+// text variant would be.
+inline Variant varMul(const Variant& left, std::string_view right)
+{
+    return Variant(checkFloat(left.toDouble() * toNumber(right)));
+}
+
+Variant varAddOther(const Variant& left, const Variant& right);
 
 // Variant add: two texts (or a text and an empty value) are joined, anything
 // else is added as doubles, with the same range check as the multiply.
-Variant varAdd(const Variant& left, const Variant& right);
+inline Variant varAdd(const Variant& left, const Variant& right)
+{
+    if (left.number() && right.number())
+        return Variant(checkFloat(*left.number() + *right.number()));
+    return varAddOther(left, right);
+}
 
 // Variant assign: moves the value and leaves the source empty.
-void varMove(Variant& destination, Variant& source);
+inline void varMove(Variant& destination, Variant& source)
+{
+    destination = std::move(source);
+    source.clear();
+}
 
 // Variant copy: the source keeps its value.
 inline void varDup(Variant& destination, const Variant& source) { destination = source; }

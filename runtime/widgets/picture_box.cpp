@@ -53,62 +53,62 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
 
 namespace {
 
-    class AccessiblePictureBox final : public QAccessibleWidget, public QAccessibleTextInterface
+class AccessiblePictureBox final : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit AccessiblePictureBox(PictureBoxWidget* box)
+        : QAccessibleWidget(box, QAccessible::StaticText)
     {
-    public:
-        explicit AccessiblePictureBox(PictureBoxWidget* box)
-            : QAccessibleWidget(box, QAccessible::StaticText)
-        {
-        }
-
-        void* interface_cast(QAccessible::InterfaceType type) override
-        {
-            if (type == QAccessible::TextInterface)
-                return static_cast<QAccessibleTextInterface*>(this);
-            return QAccessibleWidget::interface_cast(type);
-        }
-
-        QString text(QAccessible::Text kind) const override
-        {
-            if (kind == QAccessible::Value)
-                return content();
-            return QAccessibleWidget::text(kind);
-        }
-
-        QString text(int startOffset, int endOffset) const override
-        {
-            return content().mid(startOffset, endOffset - startOffset);
-        }
-        int characterCount() const override { return static_cast<int>(content().size()); }
-        int cursorPosition() const override { return 0; }
-        void setCursorPosition(int) override { }
-        void selection(int, int* startOffset, int* endOffset) const override
-        {
-            *startOffset = *endOffset = 0;
-        }
-        int selectionCount() const override { return 0; }
-        void addSelection(int, int) override { }
-        void removeSelection(int) override { }
-        void setSelection(int, int, int) override { }
-        QRect characterRect(int) const override { return {}; }
-        int offsetAtPoint(const QPoint&) const override { return -1; }
-        void scrollToSubstring(int, int) override { }
-        QString attributes(int offset, int* startOffset, int* endOffset) const override
-        {
-            *startOffset = *endOffset = offset;
-            return {};
-        }
-
-    private:
-        QString content() const { return static_cast<PictureBoxWidget*>(widget())->shownText(); }
-    };
-
-    QAccessibleInterface* accessibleFactory(const QString&, QObject* object)
-    {
-        if (auto* box = dynamic_cast<PictureBoxWidget*>(object))
-            return new AccessiblePictureBox(box);
-        return nullptr;
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return content();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return content().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(content().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString content() const { return static_cast<PictureBoxWidget*>(widget())->shownText(); }
+};
+
+QAccessibleInterface* accessibleFactory(const QString&, QObject* object)
+{
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(object))
+        return new AccessiblePictureBox(box);
+    return nullptr;
+}
 
 } // namespace
 

@@ -2,11 +2,13 @@
 # make test  installs what is missing, builds and runs every test
 # make package  builds a Debian package
 # make bench    builds in Release and measures speed and memory against goals
+# make fuzz     runs each fuzz target for 30 s (clang, libFuzzer)
+# make soak     a million presses under the sanitizers, memory watched
 
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
 TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev man-db
 
-.PHONY: run test test-asan build deps test-deps package bench
+.PHONY: run test test-asan build deps test-deps package bench fuzz soak
 
 deps:
 	@sh tools/install-deps $(BUILD_PACKAGES)
@@ -56,3 +58,18 @@ bench: deps
 	@$(BENCH_OUT)/window_press > $(BENCH_OUT)/window.txt 2>/dev/null
 	@sh bench/startup build/release 10 > $(BENCH_OUT)/startup.txt
 	@python3 bench/report.py $(BENCH_OUT)/press.json $(BENCH_OUT)/window.txt $(BENCH_OUT)/startup.txt
+
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+
+# Each fuzz target for FUZZ_SECONDS, from its corpus and its regression cases.
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	@sh tools/install-deps $(FUZZ_PACKAGES)
+	@sh tools/fuzz $(FUZZ_SECONDS)
+
+# A million presses under AddressSanitizer's leak checker. The quarantine is
+# kept small so that resident memory reaches its level during the warm-up.
+soak: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan --target soak
+	@ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 build/asan/fuzz/soak

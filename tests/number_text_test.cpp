@@ -3,9 +3,12 @@
 
 #include <QTest>
 #include <bit>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
+#include <regex>
 
 using runtime::numberToText;
 using runtime::parseNumber;
@@ -31,6 +34,7 @@ private slots:
     void printsShortestText_data();
     void printsShortestText();
     void printedTextReadsBack();
+    void nearNumbersFollowTheGrammar();
 };
 
 void NumberTextTest::parsesNumbers_data()
@@ -171,6 +175,45 @@ void NumberTextTest::printedTextReadsBack()
         if (!parsed || bits(*parsed) != bits(value == 0 ? 0.0 : value))
             QFAIL(qPrintable(
                 QStringLiteral("%1 does not read back").arg(QString::fromStdString(text))));
+    }
+}
+
+void NumberTextTest::nearNumbersFollowTheGrammar()
+{
+    // An independent reading of the grammar: a regular expression for the
+    // form, strtod (correctly rounded, in the C locale) for the value.
+    const std::regex grammar(
+        R"(^[ \t]*[+-]?\$?((\d{1,3}(,\d{3})+|\d+)(\.\d*)?|\.\d+)([eE][+-]?\d+)?[ \t]*$)");
+    const auto reference = [&](const std::string& text) -> std::optional<double> {
+        if (!std::regex_match(text, grammar))
+            return std::nullopt;
+        std::string cleaned;
+        for (char c : text)
+            if (c != ' ' && c != '\t' && c != '$' && c != ',')
+                cleaned.push_back(c);
+        errno = 0;
+        const double value = std::strtod(cleaned.c_str(), nullptr);
+        if (errno == ERANGE && std::isinf(value))
+            return std::nullopt;
+        return value;
+    };
+
+    // Texts made of the pieces numbers are made of, in any order.
+    std::mt19937 random(1222);
+    const char* pieces[] = { "0", "1", "9", "000", "123", "99999999999999999999", ",", ",000", ".",
+        "e", "E", "+", "-", "$", " ", "\t", "e308", "e-330", "e99999", "x", "%" };
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        const int count = 1 + static_cast<int>(random() % 7);
+        for (int piece = 0; piece < count; ++piece)
+            text += pieces[random() % std::size(pieces)];
+        const auto expected = reference(text);
+        const auto parsed = parseNumber(text);
+        if (parsed.has_value() != expected.has_value()
+            || runtime::isNumeric(text) != parsed.has_value()
+            || (parsed && bits(*parsed) != bits(*expected)))
+            QFAIL(qPrintable(
+                QStringLiteral("\"%1\" read wrongly").arg(QString::fromStdString(text))));
     }
 }
 

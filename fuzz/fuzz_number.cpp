@@ -1,0 +1,82 @@
+// The number parser: the numeric test and the conversion agree, every value
+// is the correctly rounded value of its digits, and every printed number
+// reads back to the very same double.
+#include "runtime/error.h"
+#include "runtime/number_text.h"
+
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, std::string_view text)
+{
+    __builtin_printf("%s: \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
+    std::abort();
+}
+
+void printedReadsBack(double value, std::string_view from)
+{
+    const std::string printed = runtime::numberToText(value);
+    const auto back = runtime::parseNumber(printed);
+    if (!back
+        || std::bit_cast<std::uint64_t>(*back)
+            != std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value))
+        fail("printed number does not read back", from);
+}
+
+// What strtod, in the C locale, makes of the text without blanks, "$" and
+// group separators; it rounds correctly in glibc.
+double reference(std::string_view text, bool& overflow)
+{
+    std::string cleaned;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '$' && c != ',')
+            cleaned.push_back(c);
+    errno = 0;
+    const double value = std::strtod(cleaned.c_str(), nullptr);
+    overflow = errno == ERANGE && std::isinf(value);
+    return value;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto parsed = runtime::parseNumber(text);
+    if (runtime::isNumeric(text) != parsed.has_value())
+        fail("numeric test and parser disagree", text);
+    try {
+        const double converted = runtime::toNumber(text);
+        if (!parsed
+            || std::bit_cast<std::uint64_t>(converted) != std::bit_cast<std::uint64_t>(*parsed))
+            fail("conversion differs from the parser", text);
+    } catch (const runtime::RuntimeError&) {
+        if (parsed)
+            fail("conversion refused a number", text);
+    }
+    if (parsed) {
+        if (!std::isfinite(*parsed))
+            fail("parsed a value beyond the range", text);
+        bool overflow = false;
+        const double expected = reference(text, overflow);
+        if (overflow
+            || std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(*parsed))
+            fail("value is not the correctly rounded one", text);
+        printedReadsBack(*parsed, text);
+    }
+    if (size == sizeof(double)) {
+        double value;
+        std::memcpy(&value, data, sizeof value);
+        if (std::isfinite(value))
+            printedReadsBack(value, text);
+    }
+    return 0;
+}

@@ -3,7 +3,6 @@
 #include "runtime/error.h"
 #include "runtime/variant.h"
 
-#include <array>
 #include <cstdint>
 
 namespace about {

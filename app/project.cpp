@@ -13,6 +13,7 @@ runtime::ProjectDescription quomira100Project()
     return {
         .app = app,
         .executableName = "Quomira100",
+        .desktopFileName = "io.github.quomira100.Quomira100",
         .startupForm =
             [] {
                 // The services live as long as the program.

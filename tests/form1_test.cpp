@@ -254,6 +254,7 @@ void Form1Test::screenReadersReadNamesAndResult()
     QAccessibleTextInterface* text = result->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("$1157.625"));
+    QCOMPARE(fixture.picture()->toolTip(), QStringLiteral("$1157.625"));
 }
 
 void Form1Test::untrappedErrorIsReportedAndTheProgramGoesOn()

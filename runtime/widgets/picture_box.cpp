@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace runtime {
 
@@ -19,20 +21,26 @@ void PictureBoxWidget::cls()
 {
     if (lines_.isEmpty())
         return;
+    const QString before = shownText();
     lines_.clear();
-    textChanged();
+    textChanged(before);
 }
 
 void PictureBoxWidget::printLine(std::string_view line)
 {
+    const QString before = shownText();
     lines_.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-    textChanged();
+    textChanged(before);
 }
 
-void PictureBoxWidget::textChanged()
+void PictureBoxWidget::textChanged(const QString& before)
 {
     update();
-    QAccessibleTextUpdateEvent event(this, 0, QString(), shownText());
+    // A line wider than the box is cut off on the screen; the tooltip and
+    // screen readers give all of it.
+    const QString now = shownText();
+    setToolTip(now);
+    QAccessibleTextUpdateEvent event(this, 0, before, now);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -48,6 +56,12 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
     for (const QString& line : std::as_const(lines_)) {
         painter.drawText(area.left(), baseline, line);
         baseline += metrics.height();
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = area.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 }
 

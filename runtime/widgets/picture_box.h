@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void textChanged();
+    void textChanged(const QString& before);
 
     QStringList lines_;
 };

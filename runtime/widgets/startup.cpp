@@ -17,7 +17,8 @@ int startProgram(int argc, char** argv, const ProjectDescription& project)
                                             .arg(project.app.major)
                                             .arg(project.app.minor)
                                             .arg(project.app.revision));
-    QGuiApplication::setDesktopFileName(name);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(
+        project.desktopFileName.data(), static_cast<qsizetype>(project.desktopFileName.size())));
     installAccessibility();
 
     const std::unique_ptr<QWidget> form = project.startupForm();

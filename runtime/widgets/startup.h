@@ -15,6 +15,8 @@ struct ProjectDescription
 {
     AppObject app;
     std::string_view executableName;
+    // The name of the desktop entry, which desktops match the window with.
+    std::string_view desktopFileName;
     // Makes the start-up form, which the runtime then shows.
     std::function<std::unique_ptr<QWidget>()> startupForm;
 };

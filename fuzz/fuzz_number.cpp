@@ -3,9 +3,9 @@
 // reads back to the very same double.
 #include "runtime/error.h"
 #include "runtime/number_text.h"
+#include "tests/support/reference_number.h"
 
 #include <bit>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -31,20 +31,6 @@ void printedReadsBack(double value, std::string_view from)
         fail("printed number does not read back", from);
 }
 
-// What strtod, in the C locale, makes of the text without blanks, "$" and
-// group separators; it rounds correctly in glibc.
-double reference(std::string_view text, bool& overflow)
-{
-    std::string cleaned;
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '$' && c != ',')
-            cleaned.push_back(c);
-    errno = 0;
-    const double value = std::strtod(cleaned.c_str(), nullptr);
-    overflow = errno == ERANGE && std::isinf(value);
-    return value;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -65,10 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed) {
         if (!std::isfinite(*parsed))
             fail("parsed a value beyond the range", text);
-        bool overflow = false;
-        const double expected = reference(text, overflow);
-        if (overflow
-            || std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(*parsed))
+        const auto expected = referenceValue(text);
+        if (!expected
+            || std::bit_cast<std::uint64_t>(*expected) != std::bit_cast<std::uint64_t>(*parsed))
             fail("value is not the correctly rounded one", text);
         printedReadsBack(*parsed, text);
     }

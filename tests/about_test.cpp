@@ -1,41 +1,15 @@
 #include "about/form/frm_about.h"
-#include "app/form1.h"
 #include "runtime/widgets/line.h"
-#include "runtime/widgets/picture_box.h"
-#include "support/memory_registry.h"
-#include "support/recording_message_boxes.h"
-#include "support/recording_shell.h"
+#include "tests/support/form1_fixture.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
 
-constexpr runtime::AppObject app { "Quomira100", 1, 0, 0 };
-
-struct Fixture
+struct Fixture : Form1Fixture
 {
-    RecordingMessageBoxes boxes;
-    MemoryRegistry registry;
-    RecordingShell shell;
-    Form1 form { runtime::Services { app, boxes, registry, shell } };
-
-    Fixture()
-    {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-    }
-    ~Fixture()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->hide();
-    }
-
-    void chooseAbout() { form.menuBar()->findChild<QAction*>("About")->trigger(); }
+    void chooseAbout() { command("About")->trigger(); }
 
     QList<frmAbout*> dialogs() const
     {
@@ -52,7 +26,7 @@ struct Fixture
         return open.size() == 1 ? open.front() : nullptr;
     }
 
-    template <typename T = QWidget> T* control(const char* name) const
+    template <typename T = QWidget> T* inDialog(const char* name) const
     {
         return dialog() ? dialog()->findChild<T*>(QLatin1String(name)) : nullptr;
     }
@@ -104,7 +78,7 @@ void AboutTest::controlsStandAsTabled()
     QFETCH(QRect, place);
     Fixture fixture;
     fixture.chooseAbout();
-    QWidget* control = fixture.control(qPrintable(name));
+    QWidget* control = fixture.inDialog(qPrintable(name));
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
     if (auto* label = qobject_cast<QLabel*>(control))
@@ -129,9 +103,9 @@ void AboutTest::dialogAsTabled()
     QVERIFY(!dialog->isModal());
     QCOMPARE(dialog->parentWidget(), nullptr);
 
-    QCOMPARE(fixture.control<QLabel>("Image1")->pixmap().size(), QSize(182, 62));
-    QCOMPARE(fixture.control<QPushButton>("cmdOK")->isDefault(), true);
-    QCOMPARE(dialog->focusWidget(), fixture.control("cmdOK"));
+    QCOMPARE(fixture.inDialog<QLabel>("Image1")->pixmap().size(), QSize(182, 62));
+    QCOMPARE(fixture.inDialog<QPushButton>("cmdOK")->isDefault(), true);
+    QCOMPARE(dialog->focusWidget(), fixture.inDialog("cmdOK"));
 
     // The separator: white, and grey over it, across the row at 1080 twips.
     QList<runtime::LineWidget*> line = dialog->findChildren<runtime::LineWidget*>("Line1");
@@ -154,9 +128,9 @@ void AboutTest::showsTitleAndVersionOnEveryLoad()
         fixture.chooseAbout();
         QVERIFY(fixture.dialog());
         QCOMPARE(fixture.dialog()->windowTitle(), QStringLiteral("About Quomira100"));
-        QCOMPARE(fixture.control<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
-        QCOMPARE(fixture.control<QLabel>("lblVersion")->text(), QStringLiteral("Version 1.0.0"));
-        QTest::mouseClick(fixture.control("cmdOK"), Qt::LeftButton);
+        QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
+        QCOMPARE(fixture.inDialog<QLabel>("lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+        QTest::mouseClick(fixture.inDialog("cmdOK"), Qt::LeftButton);
         QVERIFY(fixture.dialogs().isEmpty());
     }
 }
@@ -168,16 +142,16 @@ void AboutTest::aboutWhileOpenShowsTheSameDialog()
     frmAbout* first = fixture.dialog();
     QVERIFY(first);
     // A load would set the title again; showing the open dialog does not.
-    fixture.control<QLabel>("lblTitle")->setText("not reloaded");
+    fixture.inDialog<QLabel>("lblTitle")->setText("not reloaded");
     fixture.chooseAbout();
     QCOMPARE(fixture.dialogs(), QList<frmAbout*> { first });
-    QCOMPARE(fixture.control<QLabel>("lblTitle")->text(), QStringLiteral("not reloaded"));
+    QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("not reloaded"));
 
     // Closed from its frame, it is unloaded and loads afresh next time.
     first->close();
     fixture.chooseAbout();
     QCOMPARE(fixture.dialogs(), QList<frmAbout*> { first });
-    QCOMPARE(fixture.control<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
+    QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
 }
 
 void AboutTest::keysCloseAndPress_data()
@@ -235,7 +209,7 @@ void AboutTest::systemInfoStartsTheTool()
         { 1, std::string("/usr/bin/info-tool\0", 19) });
     fixture.shell.programs = { "/usr/bin/info-tool" };
     fixture.chooseAbout();
-    QTest::mouseClick(fixture.control("cmdSysInfo"), Qt::LeftButton);
+    QTest::mouseClick(fixture.inDialog("cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(fixture.shell.started, std::vector<std::string> { "/usr/bin/info-tool" });
     QVERIFY(fixture.boxes.boxes.empty());
     QVERIFY(fixture.dialog());

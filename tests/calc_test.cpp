@@ -1,7 +1,7 @@
 #include "calc/command1_click.h"
 #include "runtime/event_handler.h"
 #include "runtime/number_text.h"
-#include "support/recording_message_boxes.h"
+#include "tests/support/recording_message_boxes.h"
 
 #include <QTest>
 #include <functional>

@@ -1,9 +1,5 @@
-#include "app/form1.h"
 #include "runtime/widgets/message_box.h"
-#include "runtime/widgets/picture_box.h"
-#include "support/memory_registry.h"
-#include "support/recording_message_boxes.h"
-#include "support/recording_shell.h"
+#include "tests/support/form1_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,43 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-constexpr runtime::AppObject app { "Quomira100", 1, 0, 0 };
-
-// A main window with recording message boxes, shown as at start.
-struct Fixture
-{
-    RecordingMessageBoxes boxes;
-    MemoryRegistry registry;
-    RecordingShell shell;
-    Form1 form { runtime::Services { app, boxes, registry, shell } };
-
-    Fixture()
-    {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-    }
-
-    template <typename T = QWidget> T* control(const char* name) const
-    {
-        auto* found = form.findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
-    runtime::PictureBoxWidget* picture() const
-    {
-        return control<runtime::PictureBoxWidget>("Picture1");
-    }
-    QAction* command(const char* name) const
-    {
-        return form.menuBar()->findChild<QAction*>(QLatin1String(name));
-    }
-};
-
-} // namespace
+using Fixture = Form1Fixture;
 
 class Form1Test : public QObject
 {
@@ -163,9 +123,7 @@ void Form1Test::tabVisitsFieldsOutputAndButton()
 void Form1Test::enterInAFieldPressesNothing()
 {
     Fixture fixture;
-    fixture.field("Y")->setText("1");
-    fixture.field("R")->setText("0.1");
-    fixture.field("A")->setText("100");
+    fixture.fill("1", "0.1", "100");
     QSignalSpy pressed(fixture.control<QPushButton>("Command1"), &QPushButton::clicked);
     for (const char* name : { "Y", "R", "A" }) {
         QTest::keyClick(fixture.field(name), Qt::Key_Return);
@@ -220,9 +178,7 @@ void Form1Test::lineIsDrawnUntilTheNextPress()
         return false;
     };
     QVERIFY(!inked());
-    fixture.field("Y")->setText("1");
-    fixture.field("R")->setText("0.1");
-    fixture.field("A")->setText("100");
+    fixture.fill("1", "0.1", "100");
     QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);
     // Each grab paints the box anew, as an exposure does.
     QVERIFY(inked());
@@ -246,9 +202,7 @@ void Form1Test::screenReadersReadNamesAndResult()
     QCOMPARE(name("Picture1"), QStringLiteral("Results"));
     QCOMPARE(name("Command1"), QStringLiteral("Calculate Quomira"));
 
-    fixture.field("Y")->setText("3");
-    fixture.field("R")->setText("0.05");
-    fixture.field("A")->setText("1000");
+    fixture.fill("3", "0.05", "1000");
     QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);
     QAccessibleInterface* result = QAccessible::queryAccessibleInterface(fixture.picture());
     QAccessibleTextInterface* text = result->textInterface();
@@ -263,7 +217,7 @@ void Form1Test::untrappedErrorIsReportedAndTheProgramGoesOn()
     runtime::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
     MemoryRegistry registry;
     RecordingShell shell;
-    Form1 form(runtime::Services { app, boxes, registry, shell });
+    Form1 form(runtime::Services { testApp, boxes, registry, shell });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* Y = form.findChild<QLineEdit*>("Y");

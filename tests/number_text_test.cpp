@@ -1,5 +1,6 @@
 #include "runtime/error.h"
 #include "runtime/number_text.h"
+#include "tests/support/reference_number.h"
 
 #include <QTest>
 #include <bit>
@@ -185,17 +186,7 @@ void NumberTextTest::nearNumbersFollowTheGrammar()
     const std::regex grammar(
         R"(^[ \t]*[+-]?\$?((\d{1,3}(,\d{3})+|\d+)(\.\d*)?|\.\d+)([eE][+-]?\d+)?[ \t]*$)");
     const auto reference = [&](const std::string& text) -> std::optional<double> {
-        if (!std::regex_match(text, grammar))
-            return std::nullopt;
-        std::string cleaned;
-        for (char c : text)
-            if (c != ' ' && c != '\t' && c != '$' && c != ',')
-                cleaned.push_back(c);
-        errno = 0;
-        const double value = std::strtod(cleaned.c_str(), nullptr);
-        if (errno == ERANGE && std::isinf(value))
-            return std::nullopt;
-        return value;
+        return std::regex_match(text, grammar) ? referenceValue(text) : std::nullopt;
     };
 
     // Texts made of the pieces numbers are made of, in any order.

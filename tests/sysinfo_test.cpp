@@ -2,9 +2,9 @@
 #include "runtime/error.h"
 #include "runtime/host_registry.h"
 #include "runtime/host_shell.h"
-#include "support/memory_registry.h"
-#include "support/recording_message_boxes.h"
-#include "support/recording_shell.h"
+#include "tests/support/memory_registry.h"
+#include "tests/support/recording_message_boxes.h"
+#include "tests/support/recording_shell.h"
 
 #include <QDir>
 #include <QFile>

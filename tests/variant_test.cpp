@@ -1,7 +1,7 @@
 #include "runtime/error.h"
 #include "runtime/event_handler.h"
 #include "runtime/variant.h"
-#include "support/recording_message_boxes.h"
+#include "tests/support/recording_message_boxes.h"
 
 #include <QTest>
 

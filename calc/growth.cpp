@@ -57,14 +57,15 @@ class DirectEvaluation
 public:
     DirectEvaluation(const Form1Controls& form, int year)
         : form_(form)
+        , year_(year)
     {
         read(year);
     }
 
-    double value(int year)
+    double value()
     {
         std::size_t next = 0;
-        return evaluate(year, next);
+        return evaluate(year_, next);
     }
 
 private:
@@ -104,6 +105,7 @@ private:
     }
 
     const Form1Controls& form_;
+    const int year_;
     std::array<std::string_view, 127> texts_;
     std::size_t count_ = 0;
 };
@@ -119,7 +121,7 @@ Variant nextValue(const Form1Controls& form, const Variant& previous)
 
 double directValue(const Form1Controls& form, int year)
 {
-    return DirectEvaluation(form, year).value(year);
+    return DirectEvaluation(form, year).value();
 }
 
 void chainValues(const Form1Controls& form)

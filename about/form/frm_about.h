@@ -24,7 +24,6 @@ public:
     // Form show: loads the dialog if it is not loaded, then shows it
     // modelessly, without an owner.
     void showForm();
-    bool isLoaded() const { return loaded_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -112,7 +112,7 @@ private:
 
 // V(k) = V(k-1) * r + V(k-1), with the rate a fresh read of its field as
 // text, converted inside the variant multiply.
-Variant nextValue(const Form1Controls& form, const Variant& previous)
+inline Variant nextValue(const Form1Controls& form, const Variant& previous)
 {
     return runtime::varAdd(runtime::varMul(previous, form.R.text()), previous);
 }

@@ -6,7 +6,7 @@
 # make soak     a million presses under the sanitizers, memory watched
 
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
-TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev man-db
+TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db
 
 .PHONY: run test test-asan build deps test-deps package bench fuzz soak
 
@@ -38,7 +38,7 @@ test-asan: test-deps
 
 # A Debian package in this folder: apt-get install ./quomira100_*.deb
 package: deps
-	@sh tools/install-deps dpkg-dev
+	@sh tools/install-deps dpkg-dev file
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
 	@cd build/release && cpack -G DEB -B $(CURDIR)/build/package >/dev/null

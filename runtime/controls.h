@@ -12,6 +12,7 @@ class Variant;
 class TextBox
 {
 public:
+    // The current text; it stays as read until the text is next written.
     virtual const std::string& text() const = 0;
     virtual void setText(std::string_view text) = 0;
 

@@ -13,27 +13,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace {
-
-template <typename Control>
-Control* place(QWidget* parent, const char* name, QRect rect, const QString& caption = {})
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(rect);
-    if constexpr (std::is_base_of_v<QLabel, Control> || std::is_base_of_v<QPushButton, Control>)
-        control->setText(caption);
-    return control;
-}
-
-} // namespace
-
 Form1::Form1(const runtime::Services& services, QWidget* parent)
     : QMainWindow(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , services_(services)
 {
+    using runtime::placeControl;
     using runtime::TextBoxWidget;
     using runtime::twipsRect;
 
@@ -46,21 +32,21 @@ Form1::Form1(const runtime::Services& services, QWidget* parent)
     setCentralWidget(client);
 
     // Created in tab order; the captions stand just left of their fields.
-    Y = place<TextBoxWidget>(client, "Y", twipsRect(1920, 120, 735, 285));
-    Label1 = place<QLabel>(
+    Y = placeControl<TextBoxWidget>(client, "Y", twipsRect(1920, 120, 735, 285));
+    Label1 = placeControl<QLabel>(
         client, "Label1", twipsRect(600, 120, 1335, 255), QStringLiteral("# of Years (1-100)"));
-    R = place<TextBoxWidget>(client, "R", twipsRect(1920, 480, 735, 285));
-    Label2 = place<QLabel>(
+    R = placeControl<TextBoxWidget>(client, "R", twipsRect(1920, 480, 735, 285));
+    Label2 = placeControl<QLabel>(
         client, "Label2", twipsRect(120, 480, 1815, 255), QStringLiteral("Quomira (.001-2.000)"));
-    Label3 =
-        place<QLabel>(client, "Label3", twipsRect(1320, 840, 615, 255), QStringLiteral("Amount"));
-    A = place<TextBoxWidget>(client, "A", twipsRect(1920, 840, 1095, 285));
-    Picture1 =
-        place<runtime::PictureBoxWidget>(client, "Picture1", twipsRect(2760, 360, 2175, 375));
-    Command1 = place<QPushButton>(
+    Label3 = placeControl<QLabel>(
+        client, "Label3", twipsRect(1320, 840, 615, 255), QStringLiteral("Amount"));
+    A = placeControl<TextBoxWidget>(client, "A", twipsRect(1920, 840, 1095, 285));
+    Picture1 = placeControl<runtime::PictureBoxWidget>(
+        client, "Picture1", twipsRect(2760, 360, 2175, 375));
+    Command1 = placeControl<QPushButton>(
         client, "Command1", twipsRect(3120, 840, 1935, 375), QStringLiteral("Calculate Quomira"));
-    Label4 =
-        place<QLabel>(client, "Label4", twipsRect(3000, 120, 615, 255), QStringLiteral("Results"));
+    Label4 = placeControl<QLabel>(
+        client, "Label4", twipsRect(3000, 120, 615, 255), QStringLiteral("Results"));
 
     // Each field is named by its caption, for screen readers.
     const std::pair<QLabel*, QWidget*> captions[] = { { Label1, Y }, { Label2, R }, { Label3, A },

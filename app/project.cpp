@@ -4,6 +4,7 @@
 #include "app/version_info.h"
 #include "runtime/host_registry.h"
 #include "runtime/host_shell.h"
+#include "runtime/widgets/forms.h"
 #include "runtime/widgets/message_box.h"
 
 runtime::ProjectDescription quomira100Project()
@@ -17,8 +18,7 @@ runtime::ProjectDescription quomira100Project()
         .startupForm =
             [] {
                 // The services live as long as the program.
-                static runtime::QtMessageBoxes boxes(
-                    QString::fromUtf8(app.title.data(), app.title.size()));
+                static runtime::QtMessageBoxes boxes(runtime::toQString(app.title));
                 static runtime::HostRegistry registry;
                 static runtime::HostShell shell;
                 return std::make_unique<Form1>(runtime::Services { app, boxes, registry, shell });

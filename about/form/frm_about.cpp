@@ -12,29 +12,14 @@
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* label(QWidget* form, const char* name, QRect rect, const QString& caption, bool black)
 {
-    auto* control = new QLabel(caption, form);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(rect);
+    auto* control = runtime::placeControl<QLabel>(form, name, rect, caption);
     if (black) {
         QPalette palette = control->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         control->setPalette(palette);
     }
-    return control;
-}
-
-QPushButton* button(QWidget* form, const char* name, QRect rect, const QString& caption)
-{
-    auto* control = new QPushButton(caption, form);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(rect);
     return control;
 }
 
@@ -56,8 +41,9 @@ frmAbout::frmAbout(const runtime::Services& services)
     setGeometry(twips(2340), twips(1935), twips(5250), twips(1635));
     setFixedSize(twips(5250), twips(1635));
 
-    cmdOK = button(this, "cmdOK", twipsRect(3840, 1200, 1260, 345), QStringLiteral("OK"));
-    cmdSysInfo = button(
+    cmdOK = runtime::placeControl<QPushButton>(
+        this, "cmdOK", twipsRect(3840, 1200, 1260, 345), QStringLiteral("OK"));
+    cmdSysInfo = runtime::placeControl<QPushButton>(
         this, "cmdSysInfo", twipsRect(2520, 1200, 1245, 345), QStringLiteral("&System Info..."));
     Image1 = label(this, "Image1", twipsRect(120, 120, 2730, 930), QString(), false);
     Image1->setPixmap(QPixmap(QStringLiteral(":/about/image1.jpg")));
@@ -107,10 +93,10 @@ void frmAbout::showForm()
 void frmAbout::Form_Load()
 {
     const runtime::AppObject& app = services_.app;
-    setWindowTitle(QStringLiteral("About ") + fromUtf8(app.title));
+    setWindowTitle(QStringLiteral("About ") + runtime::toQString(app.title));
     lblVersion->setText(QStringLiteral("Version ") + QString::number(app.major) + QLatin1Char('.')
         + QString::number(app.minor) + QLatin1Char('.') + QString::number(app.revision));
-    lblTitle->setText(fromUtf8(app.title));
+    lblTitle->setText(runtime::toQString(app.title));
 }
 
 void frmAbout::cmdOK_Click() { unload(); }

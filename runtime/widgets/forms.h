@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QLabel>
 #include <QRect>
+#include <QString>
+#include <string_view>
+#include <type_traits>
 
 namespace runtime {
 
@@ -13,11 +17,24 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
-} // namespace runtime
+// The program's texts are UTF-8.
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-class QWidget;
-
-namespace runtime {
+// Makes a control of `form` with its name, its place and, for controls that
+// show one, its caption.
+template <typename Control>
+Control* placeControl(QWidget* form, const char* name, QRect place, const QString& caption = {})
+{
+    auto* control = new Control(form);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(place);
+    if constexpr (requires { control->setText(caption); })
+        control->setText(caption);
+    return control;
+}
 
 // Controls keep their tabled places and sizes whatever the platform's font.
 // Where that font is too wide for a caption, the controls of `form` get the

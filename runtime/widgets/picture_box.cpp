@@ -1,5 +1,7 @@
 #include "runtime/widgets/picture_box.h"
 
+#include "runtime/widgets/forms.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -29,7 +31,7 @@ void PictureBoxWidget::cls()
 void PictureBoxWidget::printLine(std::string_view line)
 {
     const QString before = shownText();
-    lines_.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    lines_.append(toQString(line));
     textChanged(before);
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/widgets/startup.h"
 
+#include "runtime/widgets/forms.h"
 #include "runtime/widgets/picture_box.h"
 
 #include <QApplication>
@@ -10,15 +11,13 @@ namespace runtime {
 int startProgram(int argc, char** argv, const ProjectDescription& project)
 {
     QApplication application(argc, argv);
-    const auto name = QString::fromUtf8(
-        project.executableName.data(), static_cast<qsizetype>(project.executableName.size()));
+    const auto name = toQString(project.executableName);
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(project.app.major)
                                             .arg(project.app.minor)
                                             .arg(project.app.revision));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(
-        project.desktopFileName.data(), static_cast<qsizetype>(project.desktopFileName.size())));
+    QGuiApplication::setDesktopFileName(toQString(project.desktopFileName));
     installAccessibility();
 
     const std::unique_ptr<QWidget> form = project.startupForm();

@@ -1,5 +1,7 @@
 #include "runtime/widgets/text_box.h"
 
+#include "runtime/widgets/forms.h"
+
 #include <limits>
 
 namespace runtime {
@@ -13,9 +15,6 @@ TextBoxWidget::TextBoxWidget(QWidget* parent)
         [this](const QString& text) { text_ = text.toStdString(); });
 }
 
-void TextBoxWidget::setText(std::string_view text)
-{
-    QLineEdit::setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
+void TextBoxWidget::setText(std::string_view text) { QLineEdit::setText(toQString(text)); }
 
 } // namespace runtime

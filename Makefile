@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   installs what is missing, builds and starts Quomira100
 # make test  installs what is missing, builds and runs every test
 # make package  builds a Debian package

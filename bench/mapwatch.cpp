@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports how long the X server took to map its first
 // window, from the MapNotify event the server sends (no polling), and the
 // program's resident memory one second later. Prints "MILLISECONDS KIB".

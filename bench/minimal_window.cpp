@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: a bare Qt Widgets window with the same controls
 // as the main window, in the same places, and nothing else.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one press of Calculate on a form without a window, beside the
 // least work any implementation of the same press must do.
 #include "calc/command1_click.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the results of a benchmark run and prints one table: each figure, its
 goal and how it stands against it.
 

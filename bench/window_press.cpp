@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time from a click on the Calculate button to the output box having
 // painted the new line, in the real main window on the offscreen platform.
 // Prints the median and the 90th percentile over 1000 presses, in ms.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number parser: the numeric test and the conversion agree, every value
 // is the correctly rounded value of its digits, and every printed number
 // reads back to the very same double.

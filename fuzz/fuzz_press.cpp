@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One press of Calculate with arbitrary field texts (years, rate and amount,
 // split at the first two zero bytes): no crash, at most one line, every field
 // a number or "0" afterwards, and no line for a value beyond the range.

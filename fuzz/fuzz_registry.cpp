@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The registry reader over a value of arbitrary type, size and bytes (the
 // first byte picks the type, the rest are the value): no access out of
 // bounds, the key closed on every way out, and a false result exactly when

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target on every file of its seed corpus and of its kept
 // regression cases, one row each, as part of the tests. A target stops the
 // process on a fault, so a failing row ends the test with it.

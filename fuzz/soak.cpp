@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long run: PRESSES presses of Calculate (default a million) with random
 // field texts on one form without a window, as a user who never closes the
 // program would. Prints the resident memory along the way and fails if it

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder and validates what a desktop reads:
 # the desktop entry, the AppStream data, the icon and the man page; then
 # builds the Debian package and checks its files and dependencies.

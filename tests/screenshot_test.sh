@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program in a virtual X server, takes a screenshot of its
 # window and fails unless the window is at least its client area in size and
 # shows its controls (a window that drew nothing has one or two colours).

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's 48 x 48, 256-colour icon: a rising staircase of bars
 # over a coin, in PNG (window and desktop) and ICO (Windows executable) form.
 # Needs ImageMagick. Run from this folder: sh make_icon.sh

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the About dialog's 182 x 62 picture: a growth curve rising over bars
 # on a sky gradient, saved as a baseline JPEG (JFIF). Needs ImageMagick.
 # Run from this folder: sh make_image.sh

@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <memory>
 
-class QLabel;
 class QPushButton;
 class frmAbout;
 
@@ -34,13 +33,9 @@ private:
 
     runtime::Services services_;
     runtime::TextBoxWidget* Y;
-    QLabel* Label1;
     runtime::TextBoxWidget* R;
-    QLabel* Label2;
-    QLabel* Label3;
     runtime::TextBoxWidget* A;
     runtime::PictureBoxWidget* Picture1;
     QPushButton* Command1;
-    QLabel* Label4;
     std::unique_ptr<frmAbout> about_;
 };

@@ -10,10 +10,6 @@
 class QLabel;
 class QPushButton;
 
-namespace runtime {
-class LineWidget;
-}
-
 // The About dialog: the program's picture, title, version and author, with OK
 // and System Info buttons. One instance serves every opening; each load sets
 // its caption, title and version anew from the application object.
@@ -42,9 +38,7 @@ private:
     bool loaded_ = false;
     QPushButton* cmdOK;
     QPushButton* cmdSysInfo;
-    QLabel* Image1;
     QLabel* lblVersion;
     QLabel* lblTitle;
-    QLabel* lblDescription;
-    runtime::LineWidget* Line1[2];
+    QPushButton* cancelButton_;
 };

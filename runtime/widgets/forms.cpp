@@ -3,10 +3,142 @@
 
 #include "runtime/widgets/forms.h"
 
+#include "runtime/widgets/line.h"
+#include "runtime/widgets/picture_box.h"
+#include "runtime/widgets/text_box.h"
+
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
 
 namespace runtime {
+
+QWidget* FormControls::find(std::string_view name) const
+{
+    for (const auto& [controlName, control] : controls_)
+        if (controlName == name)
+            return control;
+    return nullptr;
+}
+
+Qt::WindowFlags windowFlags(const FormSpec& form)
+{
+    // A window without a taskbar button of its own is a tool window.
+    Qt::WindowFlags flags = (form.showInTaskbar ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint
+        | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (form.border == FormBorder::FixedDialog)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    else
+        flags |= Qt::WindowSystemMenuHint;
+    if (form.minButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (form.maxButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+namespace {
+
+QWidget* makeControl(QWidget* client, const ControlSpec& spec)
+{
+    const QByteArray name(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
+    const QRect place = twipsRect(spec.place);
+    const QString caption = toQString(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::TextBox:
+        return placeControl<TextBoxWidget>(client, name.constData(), place);
+    case ControlKind::PictureBox:
+        return placeControl<PictureBoxWidget>(client, name.constData(), place);
+    case ControlKind::CommandButton:
+        return placeControl<QPushButton>(client, name.constData(), place, caption);
+    case ControlKind::Image: {
+        auto* image = placeControl<QLabel>(client, name.constData(), place);
+        image->setPixmap(QPixmap(QStringLiteral(":/about/") + toQString(spec.picture)));
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return image;
+    }
+    case ControlKind::Label:
+        break;
+    }
+    auto* label = placeControl<QLabel>(client, name.constData(), place, caption);
+    if (spec.blackText) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+    if (spec.wraps) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    return label;
+}
+
+} // namespace
+
+FormControls buildControls(QWidget* client, const FormSpec& form)
+{
+    FormControls controls;
+    for (const ControlSpec& spec : form.controls) {
+        QWidget* control = makeControl(client, spec);
+        if (!spec.accessibleName.empty())
+            control->setAccessibleName(toQString(spec.accessibleName));
+        controls.controls_.emplace_back(spec.name, control);
+    }
+    for (const LineSpec& spec : form.lines) {
+        auto* line = new LineWidget(client, { twips(spec.from.x), twips(spec.from.y) },
+            { twips(spec.to.x), twips(spec.to.y) },
+            QColor(spec.colour.red, spec.colour.green, spec.colour.blue), spec.width);
+        line->setObjectName(toQString(spec.name));
+        line->setProperty("index", spec.index);
+    }
+
+    for (const ControlSpec& spec : form.controls) {
+        if (spec.kind != ControlKind::Label || spec.captionFor.empty())
+            continue;
+        auto* label = controls.get<QLabel>(spec.name);
+        QWidget* named = controls.find(spec.captionFor);
+        label->setBuddy(named);
+        named->setAccessibleName(label->text());
+    }
+    fitCaptions(client);
+
+    // Without a default button, Enter in the form presses no button at all.
+    for (const ControlSpec& spec : form.controls) {
+        if (spec.kind != ControlKind::CommandButton)
+            continue;
+        auto* button = controls.get<QPushButton>(spec.name);
+        if (form.defaultButton.empty()) {
+            button->setAutoDefault(false);
+            button->setDefault(false);
+        } else if (spec.name == form.defaultButton) {
+            button->setDefault(true);
+        }
+    }
+
+    const std::vector<const ControlSpec*> order = tabOrder(form);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(controls.find(order[i - 1]->name), controls.find(order[i]->name));
+    if (!order.empty())
+        controls.find(order.front()->name)->setFocus();
+    return controls;
+}
+
+void buildMenu(QMenuBar* bar, const FormSpec& form)
+{
+    for (const MenuCommandSpec& spec : form.menu) {
+        QAction* command = bar->addAction(toQString(spec.caption));
+        command->setObjectName(toQString(spec.name));
+    }
+}
+
+void WidgetCaption::setCaption(std::string_view caption)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget_))
+        label->setText(toQString(caption));
+    else
+        widget_->setWindowTitle(toQString(caption));
+}
 
 static bool captionsFit(const QWidget* form, const QFont& font)
 {

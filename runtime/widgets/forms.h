@@ -3,21 +3,34 @@
 
 #pragma once
 
+#include "runtime/caption.h"
+#include "runtime/form_layout.h"
+
 #include <QLabel>
 #include <QRect>
 #include <QString>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
+
+class QMenuBar;
+class QAction;
 
 namespace runtime {
 
 // Places and sizes come in twips: 1440 to the inch, so 15 to a
 // device-independent pixel at 96 dots per inch.
-constexpr int twips(int value) { return (value + 7) / 15; }
+constexpr int twips(int value) { return twipsToPixels(value, 96); }
 
 constexpr QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+constexpr QRect twipsRect(TwipsRect place)
+{
+    return twipsRect(place.left, place.top, place.width, place.height);
 }
 
 // The program's texts are UTF-8.
@@ -39,9 +52,56 @@ Control* placeControl(QWidget* form, const char* name, QRect place, const QStrin
     return control;
 }
 
+// The controls of one form, by name.
+class FormControls
+{
+public:
+    // The control named `name`, which the form must have, as a `Control`.
+    template <typename Control> Control* get(std::string_view name) const
+    {
+        auto* control = qobject_cast<Control*>(find(name));
+        if (!control)
+            qFatal("the form has no control %.*s of that kind", int(name.size()), name.data());
+        return control;
+    }
+
+private:
+    friend FormControls buildControls(QWidget*, const FormSpec&);
+    QWidget* find(std::string_view name) const;
+
+    std::vector<std::pair<std::string_view, QWidget*>> controls_;
+};
+
+// Window flags for the form's border and title-bar buttons.
+Qt::WindowFlags windowFlags(const FormSpec& form);
+
+// Makes the controls and line elements of `form` on `client`, in stored
+// order: each with its name, place, caption and settings. Captions name their
+// controls for screen readers, the tab order follows the tab indexes, the
+// buttons are default or not as the form says, and the focus is on the first
+// control in tab order.
+FormControls buildControls(QWidget* client, const FormSpec& form);
+
+// The form's menu bar commands, each a QAction of `bar` named after it.
+void buildMenu(QMenuBar* bar, const FormSpec& form);
+
 // Controls keep their tabled places and sizes whatever the platform's font.
 // Where that font is too wide for a caption, the controls of `form` get the
 // same family at the largest size at which every caption fits its control.
 void fitCaptions(QWidget* form);
+
+// Caption write on a window (its title) or a label (its text).
+class WidgetCaption final : public Caption
+{
+public:
+    explicit WidgetCaption(QWidget* widget)
+        : widget_(widget)
+    {
+    }
+    void setCaption(std::string_view caption) override;
+
+private:
+    QWidget* widget_;
+};
 
 } // namespace runtime

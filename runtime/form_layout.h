@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// A form described as data: its window, its controls with their places in
+// twips, captions and tab indexes, its line elements and its menu bar. Each
+// front end builds its windows from the one description.
+namespace runtime {
+
+// Twips to pixels at `dpi` dots per inch (1440 twips an inch), to the
+// nearest pixel; a place midway between two pixels goes to the lower one.
+constexpr int twipsToPixels(int twips, int dpi = 96) { return (twips * dpi + 719) / 1440; }
+
+struct TwipsPoint
+{
+    int x = 0;
+    int y = 0;
+};
+
+struct TwipsRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Rgb
+{
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+};
+
+enum class ControlKind {
+    TextBox, // single line, empty at start, no limit of its own on its length
+    Label, // a caption; takes no focus
+    PictureBox, // the output box; takes the focus
+    CommandButton,
+    Image, // shows `picture` at its own size, neither stretched nor cropped
+};
+
+inline constexpr int noTabIndex = -1;
+
+struct ControlSpec
+{
+    std::string_view name;
+    ControlKind kind;
+    TwipsRect place;
+    int tabIndex = noTabIndex;
+    // The caption of a label or a button; "&" marks the access key.
+    std::string_view caption = {};
+    // A label that names another control: that control's name. Screen
+    // readers call the control by this label's caption.
+    std::string_view captionFor = {};
+    // Text colour black, where the form sets it; else the platform's default.
+    bool blackText = false;
+    // A label whose caption wraps onto further lines within its box.
+    bool wraps = false;
+    // The image file an image control shows.
+    std::string_view picture = {};
+    // What screen readers call a control that has no caption.
+    std::string_view accessibleName = {};
+};
+
+// One element of a line control array, drawn from `from` to `to`.
+struct LineSpec
+{
+    std::string_view name;
+    int index = 0;
+    TwipsPoint from;
+    TwipsPoint to;
+    Rgb colour;
+    int width = 1; // in pixels
+};
+
+// A top-level command of the menu bar: it has no sub-items and runs its
+// handler at once when chosen.
+struct MenuCommandSpec
+{
+    std::string_view name;
+    std::string_view caption;
+};
+
+enum class FormBorder {
+    Sizable,
+    FixedDialog, // cannot be resized
+};
+
+struct FormSpec
+{
+    std::string_view name;
+    // The caption the form is stored with.
+    std::string_view caption;
+    int clientWidth = 0; // twips
+    int clientHeight = 0; // twips
+    FormBorder border = FormBorder::Sizable;
+    bool minButton = true;
+    bool maxButton = true;
+    bool showInTaskbar = true;
+    // Where the client area's top left corner stands on the screen, in twips;
+    // without it the system places the window.
+    std::optional<TwipsPoint> clientOrigin = std::nullopt;
+    // The controls in the order the form stores them.
+    std::span<const ControlSpec> controls = {};
+    // Line elements, in index order: a later one is drawn over an earlier one.
+    std::span<const LineSpec> lines = {};
+    std::span<const MenuCommandSpec> menu = {};
+    // Enter presses the default button, Escape the cancel button; a form
+    // without them lets both keys press nothing.
+    std::string_view defaultButton = {};
+    std::string_view cancelButton = {};
+};
+
+// The control named `name`; the description must have it.
+const ControlSpec& controlNamed(const FormSpec& form, std::string_view name);
+
+// Whether a control of this kind takes the keyboard focus.
+constexpr bool takesFocus(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::PictureBox
+        || kind == ControlKind::CommandButton;
+}
+
+// The controls that take the focus, in tab order; the first has the focus
+// when the form is loaded.
+std::vector<const ControlSpec*> tabOrder(const FormSpec& form);
+
+// The label that names `control`, if any.
+const ControlSpec* captionOf(const FormSpec& form, std::string_view control);
+
+// Every control in tab order, with each caption moved to just before the
+// control it names and the controls without a tab index at the end. Windows
+// names a control after the static text created just before it, and its
+// dialog navigation follows the order of creation, so this order gives both.
+std::vector<const ControlSpec*> creationOrder(const FormSpec& form);
+
+} // namespace runtime

@@ -89,27 +89,28 @@ private:
 
     // A read takes the field's text as it stands; nothing writes the fields
     // while the branch runs, so the texts stay as they were read.
-    void take(const runtime::TextBox& field) { texts_[count_++] = field.text(); }
+    void take(const runtime::TextBox& field) { texts_[count_++] = &field.text(); }
 
     // Each product is rounded before it is added: D(k-1) + (r * D(k-1)),
     // never D(k-1) * (1 + r).
     double evaluate(int year, std::size_t& next)
     {
         if (year == 1) {
-            const double amount = toNumber(texts_[next + 1]);
-            const double product = checkFloat(toNumber(texts_[next]) * amount);
-            const double sum = checkFloat(toNumber(texts_[next + 2]) + product);
+            const double amount = toNumber(*texts_[next + 1]);
+            const double product = checkFloat(toNumber(*texts_[next]) * amount);
+            const double sum = checkFloat(toNumber(*texts_[next + 2]) + product);
             next += 3;
             return sum;
         }
         const double previous = evaluate(year - 1, next);
-        const double product = checkFloat(previous * toNumber(texts_[next++]));
+        const double product = checkFloat(previous * toNumber(*texts_[next++]));
         return checkFloat(evaluate(year - 1, next) + product);
     }
 
     const Form1Controls& form_;
     const int year_;
-    std::array<std::string_view, 127> texts_;
+    // Left uninitialised: read() fills what evaluate() uses.
+    std::array<const std::string*, 127> texts_;
     std::size_t count_ = 0;
 };
 
@@ -129,19 +130,21 @@ double directValue(const Form1Controls& form, int year)
 
 void chainValues(const Form1Controls& form)
 {
-    std::array<Variant, 94> chain; // V6 to V99
-    const auto value = [&chain](int year) -> Variant& { return chain[year - 6]; };
+    std::array<Variant, 94> chain; // V6 to V99: chain[k - 6] holds V(k)
 
     Variant seed(directValue(form, 6));
-    runtime::varMove(value(6), seed);
-    for (int year = 7; year <= 100; ++year) {
+    runtime::varMove(chain[0], seed);
+    // Years 7 to 99 compare, print on a match, and store their value; year 100
+    // only compares and prints, as no chain value holds it.
+    for (int year = 7; year <= 99; ++year) {
+        const Variant& previous = chain[year - 7];
         if (form.Y.text() == yearLiteral(year))
-            runtime::print(form.Picture1, "$", nextValue(form, value(year - 1)));
-        if (year <= 99) {
-            Variant next = nextValue(form, value(year - 1));
-            runtime::varMove(value(year), next);
-        }
+            runtime::print(form.Picture1, "$", nextValue(form, previous));
+        Variant next = nextValue(form, previous);
+        runtime::varMove(chain[year - 6], next);
     }
+    if (form.Y.text() == yearLiteral(100))
+        runtime::print(form.Picture1, "$", nextValue(form, chain[93]));
 }
 
 } // namespace calc

@@ -43,7 +43,15 @@ public:
     }
     Variant& operator=(Variant&& other) noexcept
     {
-        if (this != &other) {
+        if (type_ != Type::Text && other.type_ != Type::Text) {
+            // No text to release or take over: the common case of the chain,
+            // a double moved onto an empty or double value.
+            const Type type = other.type_;
+            const double number = other.number_;
+            other.type_ = Type::Empty;
+            type_ = type;
+            number_ = number;
+        } else if (this != &other) {
             clear();
             moveFrom(other);
         }

@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run   installs what is missing, builds and starts Quomira100
 # make test  installs what is missing, builds and runs every test
+# make test-noqt  builds and tests the layers that need no Qt, with Qt out of reach
 # make package  builds a Debian package
 # make bench    builds in Release and measures speed and memory against goals
 # make fuzz     runs each fuzz target for 30 s (clang, libFuzzer)
 # make soak     a million presses under the sanitizers, memory watched
 
-BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
+NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
 TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db
 
-.PHONY: run test test-asan build deps test-deps package bench fuzz soak
+.PHONY: run test test-asan test-noqt build deps test-deps package bench fuzz soak
 
 deps:
 	@sh tools/install-deps $(BUILD_PACKAGES)
@@ -31,6 +33,13 @@ run: build
 
 test: test-deps build
 	@ctest --preset dev
+
+# The tests of the Qt-free layers in a build that cannot find Qt.
+test-noqt:
+	@sh tools/install-deps $(NOQT_PACKAGES)
+	@cmake --preset noqt >/dev/null
+	@cmake --build --preset noqt
+	@ctest --preset noqt
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: test-deps

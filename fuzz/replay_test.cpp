@@ -2,44 +2,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs a fuzz target on every file of its seed corpus and of its kept
-// regression cases, one row each, as part of the tests. A target stops the
-// process on a fault, so a failing row ends the test with it.
-#include <QDir>
-#include <QFile>
-#include <QTest>
+// regression cases, as part of the tests. A target stops the process on a
+// fault, so a failing file ends the test with it; the file being replayed is
+// printed first so that the failure names it.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <doctest/doctest.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
-class ReplayTest : public QObject
-{
-    Q_OBJECT
+namespace fs = std::filesystem;
 
-private slots:
-    void replays_data();
-    void replays();
-};
+namespace {
 
-void ReplayTest::replays_data()
+std::vector<fs::path> filesIn(const fs::path& folder)
 {
-    QTest::addColumn<QString>("path");
-    for (const char* folder : { FUZZ_CORPUS, FUZZ_REGRESSIONS }) {
-        const QDir dir(QString::fromUtf8(folder));
-        for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(dir.dirName() + '/' + name)) << dir.filePath(name);
+    std::vector<fs::path> files;
+    if (fs::is_directory(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+} // namespace
+
+TEST_CASE("replays the corpus and the regression cases")
+{
+    const auto corpus = filesIn(FUZZ_CORPUS);
+    CHECK_FALSE(corpus.empty());
+    auto files = corpus;
+    std::ranges::copy(filesIn(FUZZ_REGRESSIONS), std::back_inserter(files));
+    for (const fs::path& file : files) {
+        const std::string name =
+            file.parent_path().filename().string() + '/' + file.filename().string();
+        INFO(name);
+        std::printf("replaying %s\n", name.c_str());
+        std::fflush(stdout);
+        std::ifstream in(file, std::ios::binary);
+        REQUIRE(in.good());
+        const std::string bytes { std::istreambuf_iterator<char>(in), {} };
+        CHECK(LLVMFuzzerTestOneInput(
+                  reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())
+            == 0);
     }
 }
-
-void ReplayTest::replays()
-{
-    QFETCH(QString, path);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QCOMPARE(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                 static_cast<std::size_t>(bytes.size())),
-        0);
-}
-
-QTEST_APPLESS_MAIN(ReplayTest)
-#include "replay_test.moc"

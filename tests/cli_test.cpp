@@ -1,135 +1,143 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QProcess>
-#include <QTest>
+#include "tests/support/process.h"
+
+#include <doctest/doctest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+using testsupport::ProcessResult;
+using Args = std::vector<std::string>;
 
 namespace {
 
-struct Run
+// The program under test. On Windows it is found beside this test by its
+// relative place in the build tree, so the same test runs wherever the tree
+// is seen from (under Wine its absolute path is a POSIX path).
+std::string cliPath()
 {
-    QString out;
-    QString err;
-    int status;
-};
-
-Run quomira(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUOMIRA_CLI), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        qFatal("quomira did not finish");
-    return { QString::fromUtf8(process.readAllStandardOutput()),
-        QString::fromUtf8(process.readAllStandardError()), process.exitCode() };
+#ifdef _WIN32
+    wchar_t self[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring folder(self, length);
+    folder.erase(folder.find_last_of(L"\\/") + 1);
+    const int size = WideCharToMultiByte(
+        CP_UTF8, 0, folder.data(), static_cast<int>(folder.size()), nullptr, 0, nullptr, nullptr);
+    std::string path(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, folder.data(), static_cast<int>(folder.size()), path.data(),
+        size, nullptr, nullptr);
+    return path + QUOMIRA_CLI_FROM_TEST;
+#else
+    return QUOMIRA_CLI;
+#endif
 }
 
-const QString usage = QStringLiteral("Usage: quomira [--] YEARS RATE AMOUNT | quomira --table [--] "
-                                     "RATE AMOUNT (see quomira --help)\n");
-const QString overflow = QStringLiteral("Quomira100: Run-time error '6': Overflow\n");
+ProcessResult quomira(const Args& arguments)
+{
+    return testsupport::runProcess(cliPath(), arguments);
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+const std::string usage = "Usage: quomira [--] YEARS RATE AMOUNT | quomira --table [--] "
+                          "RATE AMOUNT (see quomira --help)\n";
+const std::string overflow = "Quomira100: Run-time error '6': Overflow\n";
 
 } // namespace
 
-class CliTest : public QObject
+TEST_CASE("one press")
 {
-    Q_OBJECT
-
-private slots:
-    void onePress_data();
-    void onePress();
-    void helpShowsExamples();
-    void tableMatchesSinglePresses();
-    void tableReportsEachErrorOnce();
-};
-
-void CliTest::onePress_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("err");
-    QTest::addColumn<int>("status");
-
-    QTest::newRow("year 1") << QStringList { "1", "0.1", "100" } << "$110\n"
-                            << "" << 0;
-    QTest::newRow("year 6") << QStringList { "6", "0.1", "100" } << "$177.15609999999998\n"
-                            << "" << 0;
-    QTest::newRow("year 3 at 5%") << QStringList { "3", "0.05", "1000" } << "$1157.625\n"
-                                  << "" << 0;
-    QTest::newRow("year that names no year") << QStringList { "05", "0.1", "100" } << ""
-                                             << "" << 1;
-    QTest::newRow("empty texts")
-        << QStringList { "", "", "" } << ""
-        << "Error: Enter amount: Enter Correct amount\nError: Enter year: Enter year (1-100)\n"
-           "Error: Enter rate: Enter rate (.001-2.000)\n"
-        << 1;
-    QTest::newRow("overflow after a line")
-        << QStringList { "7", "2", "1e300" } << "$2.1870000000000003e+303\n"
-        << overflow << 3;
-    QTest::newRow("negative rate after --")
-        << QStringList { "--", "5", "-0.5", "100" } << "$3.125\n"
-        << "Error: Enter rate: Enter rate (.001-2.000)\n"
-        << 0;
-    QTest::newRow("negative rate without --")
-        << QStringList { "5", "-0.5", "100" } << "" << usage << 2;
-    QTest::newRow("too few") << QStringList { "5", "0.1" } << "" << usage << 2;
-    QTest::newRow("too many") << QStringList { "5", "0.1", "100", "7" } << "" << usage << 2;
-    QTest::newRow("unknown option")
-        << QStringList { "--rate", "5", "0.1", "100" } << "" << usage << 2;
-    QTest::newRow("table with three texts")
-        << QStringList { "--table", "5", "0.1", "100" } << "" << usage << 2;
-    QTest::newRow("version") << QStringList { "--version" } << "quomira 1.00\n"
-                             << "" << 0;
-}
-
-void CliTest::onePress()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, out);
-    QFETCH(QString, err);
-    QFETCH(int, status);
-    const Run run = quomira(arguments);
-    QCOMPARE(run.out, out);
-    QCOMPARE(run.err, err);
-    QCOMPARE(run.status, status);
-}
-
-void CliTest::helpShowsExamples()
-{
-    const Run run = quomira({ "--help" });
-    QCOMPARE(run.status, 0);
-    QVERIFY(run.out.startsWith("Usage: quomira [--] YEARS RATE AMOUNT\n"));
-    QVERIFY(run.out.contains("quomira 6 0.1 100            prints $177.15609999999998"));
-    QCOMPARE(run.err, QString());
-}
-
-void CliTest::tableMatchesSinglePresses()
-{
-    const Run table = quomira({ "--table", "0.075", "12345.67" });
-    QCOMPARE(table.status, 0);
-    QCOMPARE(table.err, QString());
-    const QStringList lines = table.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 100);
-    for (int year = 1; year <= 100; ++year) {
-        const Run single = quomira({ QString::number(year), "0.075", "12345.67" });
-        QCOMPARE(lines[year - 1], QString::number(year) + '\t' + single.out.trimmed().mid(1));
+    struct Row
+    {
+        const char* name;
+        Args arguments;
+        std::string out;
+        std::string err;
+        int status;
+    };
+    const Row rows[] = {
+        { "year 1", { "1", "0.1", "100" }, "$110\n", "", 0 },
+        { "year 6", { "6", "0.1", "100" }, "$177.15609999999998\n", "", 0 },
+        { "year 3 at 5%", { "3", "0.05", "1000" }, "$1157.625\n", "", 0 },
+        { "year that names no year", { "05", "0.1", "100" }, "", "", 1 },
+        { "empty texts", { "", "", "" }, "",
+            "Error: Enter amount: Enter Correct amount\nError: Enter year: Enter year (1-100)\n"
+            "Error: Enter rate: Enter rate (.001-2.000)\n",
+            1 },
+        { "overflow after a line", { "7", "2", "1e300" }, "$2.1870000000000003e+303\n", overflow,
+            3 },
+        { "negative rate after --", { "--", "5", "-0.5", "100" }, "$3.125\n",
+            "Error: Enter rate: Enter rate (.001-2.000)\n", 0 },
+        { "negative rate without --", { "5", "-0.5", "100" }, "", usage, 2 },
+        { "too few", { "5", "0.1" }, "", usage, 2 },
+        { "too many", { "5", "0.1", "100", "7" }, "", usage, 2 },
+        { "unknown option", { "--rate", "5", "0.1", "100" }, "", usage, 2 },
+        { "table with three texts", { "--table", "5", "0.1", "100" }, "", usage, 2 },
+        { "version", { "--version" }, "quomira 1.00\n", "", 0 },
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        const ProcessResult run = quomira(row.arguments);
+        CHECK(run.out == row.out);
+        CHECK(run.err == row.err);
+        CHECK(run.status == row.status);
     }
 }
 
-void CliTest::tableReportsEachErrorOnce()
+TEST_CASE("help shows examples")
+{
+    const ProcessResult run = quomira({ "--help" });
+    CHECK(run.status == 0);
+    CHECK(run.out.starts_with("Usage: quomira [--] YEARS RATE AMOUNT\n"));
+    CHECK(run.out.find("quomira 6 0.1 100            prints $177.15609999999998")
+        != std::string::npos);
+    CHECK(run.err == "");
+}
+
+TEST_CASE("the table matches single presses")
+{
+    const ProcessResult table = quomira({ "--table", "0.075", "12345.67" });
+    CHECK(table.status == 0);
+    CHECK(table.err == "");
+    const auto rows = lines(table.out);
+    REQUIRE(rows.size() == 100);
+    for (int year = 1; year <= 100; ++year) {
+        INFO("year ", year);
+        const ProcessResult single = quomira({ std::to_string(year), "0.075", "12345.67" });
+        REQUIRE(single.out.size() > 2);
+        CHECK(rows[year - 1]
+            == std::to_string(year) + '\t' + single.out.substr(1, single.out.size() - 2));
+    }
+}
+
+TEST_CASE("the table reports each error once")
 {
     // The chain leaves the range at year 18 on every press; years 1 to 17
     // print before it does. A rate of 3 draws its warning once.
-    const Run table = quomira({ "--table", "3", "1e300" });
-    QCOMPARE(table.status, 3);
-    QCOMPARE(table.err, "Error: Enter rate: Enter rate (.001-2.000)\n" + overflow);
-    const QStringList lines = table.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 100);
-    QCOMPARE(lines[0], QStringLiteral("1\t4e+300"));
+    const ProcessResult table = quomira({ "--table", "3", "1e300" });
+    CHECK(table.status == 3);
+    CHECK(table.err == "Error: Enter rate: Enter rate (.001-2.000)\n" + overflow);
+    const auto rows = lines(table.out);
+    REQUIRE(rows.size() == 100);
+    CHECK(rows[0] == "1\t4e+300");
     int printed = 0;
-    for (const QString& line : lines)
-        printed += !line.endsWith('\t');
-    QVERIFY(printed > 0 && printed < 100);
-    QVERIFY(lines[99].endsWith('\t'));
+    for (const std::string& row : rows)
+        printed += !row.ends_with('\t');
+    CHECK(printed > 0);
+    CHECK(printed < 100);
+    CHECK(rows[99].ends_with('\t'));
 }
-
-QTEST_GUILESS_MAIN(CliTest)
-#include "cli_test.moc"

@@ -8,13 +8,21 @@
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_shell.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wait.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <doctest/doctest.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 using runtime::Registry;
+using Texts = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,232 +30,243 @@ const char* const location1 = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const char* const location2 = "SOFTWARE\\Microsoft\\Shared Tools Location";
 const std::string unavailablePrompt = "System Information Is Unavailable At This Time";
 
-std::string bytes(const QByteArray& data) { return std::string(data.constData(), data.size()); }
-
-// Writes a program that leaves a file beside itself when it runs.
-QString writeProgram(const QString& path, bool executable)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write("#!/bin/sh\ntouch \"$0.ran\"\n");
-    file.close();
-    if (executable)
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
+// A text of exactly `size` bytes, terminating zeros included.
+std::string bytes(const char* text, std::size_t size) { return std::string(text, size); }
 
 } // namespace
 
-class SysInfoTest : public QObject
+TEST_CASE("GetKeyValue reads values")
 {
-    Q_OBJECT
+    struct Row
+    {
+        const char* name;
+        std::uint32_t type;
+        std::optional<std::string> stored; // empty: no such value
+        bool found;
+        std::string text;
+    };
+    const Row rows[] = {
+        { "string with its zero", 1, bytes("C:\\MSINFO32.EXE", 16), true, "C:\\MSINFO32.EXE" },
+        { "string without a zero", 1, std::string("C:\\Tools"), true, "C:\\Tools" },
+        { "empty string of size 1", 1, bytes("", 1), true, "" },
+        { "expandable string is not read", 2, bytes("%ROOT%\\x.exe", 13), true, "" },
+        { "number 26", 4, bytes("\x1a\0\0\0", 4), true, "26" },
+        { "number of four bytes", 4, bytes("\x04\x03\x02\x01", 4), true, "16909060" },
+        { "exactly 1024 bytes", 1, std::string(1023, 'x') + '\0', true, std::string(1023, 'x') },
+        { "longer than 1024 bytes", 1, std::string(1025, 'x'), false, "" },
+        { "no such value", 1, std::nullopt, false, "" },
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        MemoryRegistry registry;
+        registry.set(location1, "other", { 1, "x" });
+        if (row.stored)
+            registry.set(location1, "PATH", { row.type, *row.stored });
 
-private slots:
-    void readsValues_data();
-    void readsValues();
-    void sizeZeroIsARunTimeError();
-    void findsAndStartsTheTool_data();
-    void findsAndStartsTheTool();
-    void startsARealProgram_data();
-    void startsARealProgram();
-    void hostRegistryFindsAToolOnThePath();
-};
-
-void SysInfoTest::readsValues_data()
-{
-    QTest::addColumn<uint>("type");
-    QTest::addColumn<QByteArray>("stored"); // null: no such value
-    QTest::addColumn<bool>("found");
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("string with its zero")
-        << 1u << QByteArray("C:\\MSINFO32.EXE", 16) << true << QByteArray("C:\\MSINFO32.EXE");
-    QTest::newRow("string without a zero")
-        << 1u << QByteArray("C:\\Tools") << true << QByteArray("C:\\Tools");
-    QTest::newRow("empty string of size 1") << 1u << QByteArray(1, '\0') << true << QByteArray("");
-    QTest::newRow("expandable string is not read")
-        << 2u << QByteArray("%ROOT%\\x.exe", 13) << true << QByteArray("");
-    QTest::newRow("number 26") << 4u << QByteArray("\x1a\0\0\0", 4) << true << QByteArray("26");
-    QTest::newRow("number of four bytes")
-        << 4u << QByteArray("\x04\x03\x02\x01", 4) << true << QByteArray("16909060");
-    QTest::newRow("exactly 1024 bytes")
-        << 1u << QByteArray(1023, 'x') + QByteArray(1, '\0') << true << QByteArray(1023, 'x');
-    QTest::newRow("longer than 1024 bytes")
-        << 1u << QByteArray(1025, 'x') << false << QByteArray("");
-    QTest::newRow("no such value") << 1u << QByteArray() << false << QByteArray("");
+        // Callers pass the text in empty; a failure empties it whatever it held.
+        std::string value = row.found ? "" : "left over";
+        CHECK(about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value)
+            == row.found);
+        CHECK(value == row.text);
+        CHECK(registry.openKeyCount() == 0);
+        CHECK(registry.badCloses == 0);
+        // Opened for reading only.
+        CHECK(registry.accessAsked == std::set<std::uint32_t> { 0x20019 });
+    }
 }
 
-void SysInfoTest::readsValues()
-{
-    QFETCH(uint, type);
-    QFETCH(QByteArray, stored);
-    QFETCH(bool, found);
-    QFETCH(QByteArray, text);
-    MemoryRegistry registry;
-    registry.set(location1, "other", { 1, "x" });
-    if (!stored.isNull())
-        registry.set(location1, "PATH", { type, bytes(stored) });
-
-    // Callers pass the text in empty; a failure empties it whatever it held.
-    std::string value = found ? "" : "left over";
-    QCOMPARE(about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value), found);
-    QCOMPARE(value, bytes(text));
-    QCOMPARE(registry.openKeyCount(), std::size_t(0));
-    QCOMPARE(registry.badCloses, 0);
-    // Opened for reading only.
-    QCOMPARE(registry.accessAsked, std::set<std::uint32_t> { 0x20019 });
-}
-
-void SysInfoTest::sizeZeroIsARunTimeError()
+TEST_CASE("a reported size of 0 is a run-time error")
 {
     MemoryRegistry registry;
     registry.set(location1, "PATH", { 1, "" });
     std::string value;
     try {
         about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value);
-        QFAIL("no run-time error");
+        FAIL_CHECK("no run-time error");
     } catch (const runtime::RuntimeError& error) {
-        QCOMPARE(error.number(), 5);
+        CHECK(error.number() == 5);
     }
-    QCOMPARE(registry.openKeyCount(), std::size_t(0));
+    CHECK(registry.openKeyCount() == 0);
 
     // A missing key is no error and leaves nothing to close.
-    QVERIFY(!about::GetKeyValue(registry, Registry::LocalMachine, location2, "MSINFO", value));
-    QCOMPARE(registry.badCloses, 0);
+    CHECK_FALSE(about::GetKeyValue(registry, Registry::LocalMachine, location2, "MSINFO", value));
+    CHECK(registry.badCloses == 0);
 }
 
-void SysInfoTest::findsAndStartsTheTool_data()
+TEST_CASE("StartSysInfo finds and starts the tool")
 {
-    QTest::addColumn<QByteArray>("path"); // location 1; null: missing
-    QTest::addColumn<uint>("pathType");
-    QTest::addColumn<QByteArray>("folder"); // location 2; null: missing
-    QTest::addColumn<QStringList>("started");
-    QTest::addColumn<bool>("unavailable");
+    struct Row
+    {
+        const char* name;
+        std::optional<std::string> path; // location 1; empty: missing
+        std::uint32_t pathType;
+        std::optional<std::string> folder; // location 2; empty: missing
+        Texts started;
+        bool unavailable;
+    };
+    const std::nullopt_t none = std::nullopt;
+    const Row rows[] = {
+        { "path started without a file test", bytes("C:\\Sys\\msinfo32.exe", 20), 1, none,
+            { "C:\\Sys\\msinfo32.exe" }, false },
+        { "path that starts nothing", bytes("C:\\Gone\\msinfo32.exe", 21), 1, none, {}, true },
+        { "folder with the tool", none, 1, bytes("C:\\Sys", 7), { "C:\\Sys\\MSINFO32.EXE" },
+            false },
+        { "folder ending in a separator", none, 1, bytes("C:\\Sys\\", 8),
+            { "C:\\Sys\\\\MSINFO32.EXE" }, false },
+        { "folder without the tool", none, 1, bytes("C:\\Empty", 9), {}, true },
+        { "both missing", none, 1, none, {}, true },
+        { "path of another type", bytes("C:\\Sys\\msinfo32.exe", 20), 2, bytes("C:\\Sys", 7), {},
+            true },
+        { "path of size 0", std::string(), 1, bytes("C:\\Sys", 7), {}, true },
+        { "path too long counts as missing", std::string(2000, 'x'), 1, bytes("C:\\Sys", 7),
+            { "C:\\Sys\\MSINFO32.EXE" }, false },
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        MemoryRegistry registry;
+        if (row.path)
+            registry.set(location1, "PATH", { row.pathType, *row.path });
+        if (row.folder)
+            registry.set(location2, "MSINFO", { 1, *row.folder });
+        RecordingShell shell;
+        shell.programs = { "C:\\Sys\\msinfo32.exe", "C:\\Sys\\MSINFO32.EXE",
+            "C:\\Sys\\\\MSINFO32.EXE" };
+        shell.files = { "C:\\Sys\\MSINFO32.EXE", "C:\\Sys\\\\MSINFO32.EXE" };
+        RecordingMessageBoxes boxes;
 
-    const QByteArray none;
-    QTest::newRow("path started without a file test")
-        << QByteArray("C:\\Sys\\msinfo32.exe", 20) << 1u << none
-        << QStringList { "C:\\Sys\\msinfo32.exe" } << false;
-    QTest::newRow("path that starts nothing")
-        << QByteArray("C:\\Gone\\msinfo32.exe", 21) << 1u << none << QStringList() << true;
-    QTest::newRow("folder with the tool") << none << 1u << QByteArray("C:\\Sys", 7)
-                                          << QStringList { "C:\\Sys\\MSINFO32.EXE" } << false;
-    QTest::newRow("folder ending in a separator")
-        << none << 1u << QByteArray("C:\\Sys\\", 8) << QStringList { "C:\\Sys\\\\MSINFO32.EXE" }
-        << false;
-    QTest::newRow("folder without the tool")
-        << none << 1u << QByteArray("C:\\Empty", 9) << QStringList() << true;
-    QTest::newRow("both missing") << none << 1u << none << QStringList() << true;
-    QTest::newRow("path of another type") << QByteArray("C:\\Sys\\msinfo32.exe", 20) << 2u
-                                          << QByteArray("C:\\Sys", 7) << QStringList() << true;
-    QTest::newRow("path of size 0")
-        << QByteArray("") << 1u << QByteArray("C:\\Sys", 7) << QStringList() << true;
-    QTest::newRow("path too long counts as missing")
-        << QByteArray(2000, 'x') << 1u << QByteArray("C:\\Sys", 7)
-        << QStringList { "C:\\Sys\\MSINFO32.EXE" } << false;
-}
+        about::StartSysInfo(registry, shell, boxes);
 
-void SysInfoTest::findsAndStartsTheTool()
-{
-    QFETCH(QByteArray, path);
-    QFETCH(uint, pathType);
-    QFETCH(QByteArray, folder);
-    QFETCH(QStringList, started);
-    QFETCH(bool, unavailable);
-    MemoryRegistry registry;
-    if (!path.isNull())
-        registry.set(location1, "PATH", { pathType, bytes(path) });
-    if (!folder.isNull())
-        registry.set(location2, "MSINFO", { 1, bytes(folder) });
-    RecordingShell shell;
-    shell.programs = { "C:\\Sys\\msinfo32.exe", "C:\\Sys\\MSINFO32.EXE",
-        "C:\\Sys\\\\MSINFO32.EXE" };
-    shell.files = { "C:\\Sys\\MSINFO32.EXE", "C:\\Sys\\\\MSINFO32.EXE" };
-    RecordingMessageBoxes boxes;
-
-    about::StartSysInfo(registry, shell, boxes);
-
-    QStringList actuallyStarted;
-    for (const auto& program : shell.started)
-        actuallyStarted << QString::fromStdString(program);
-    QCOMPARE(actuallyStarted, started);
-    if (!started.isEmpty())
-        QCOMPARE(shell.lastWindowStyle, 1);
-    const std::vector<RecordingMessageBoxes::Box> expected { { unavailablePrompt, 0,
-        std::nullopt } };
-    QCOMPARE(boxes.boxes, unavailable ? expected : std::vector<RecordingMessageBoxes::Box>());
-    QCOMPARE(registry.openKeyCount(), std::size_t(0));
-}
-
-void SysInfoTest::startsARealProgram_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("executable");
-    QTest::addColumn<bool>("starts");
-
-    QTest::newRow("program") << "tool" << true << true;
-    QTest::newRow("spaces and shell characters") << "my tool; touch pwned" << true << true;
-    QTest::newRow("file that is no program") << "notes" << false << false;
-    QTest::newRow("missing file") << "" << false << false;
-}
-
-void SysInfoTest::startsARealProgram()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, executable);
-    QFETCH(bool, starts);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = name.isEmpty() ? folder.filePath("missing")
-                                        : writeProgram(folder.filePath(name), executable);
-
-    // The registry names the program with "\" separators, as on Windows.
-    MemoryRegistry registry;
-    registry.set(location1, "PATH",
-        { 1, QDir::toNativeSeparators(path).replace('/', '\\').toStdString() + '\0' });
-    runtime::HostShell shell;
-    RecordingMessageBoxes boxes;
-    about::StartSysInfo(registry, shell, boxes);
-
-    if (starts) {
-        QVERIFY(boxes.boxes.empty());
-        QTRY_VERIFY(QFile::exists(path + ".ran"));
-    } else {
-        QCOMPARE(boxes.boxes.size(), std::size_t(1));
-        QTest::qWait(100);
+        CHECK(shell.started == row.started);
+        if (!row.started.empty())
+            CHECK(shell.lastWindowStyle == 1);
+        const std::vector<RecordingMessageBoxes::Box> expected { { unavailablePrompt, 0,
+            std::nullopt } };
+        CHECK(boxes.boxes
+            == (row.unavailable ? expected : std::vector<RecordingMessageBoxes::Box>()));
+        CHECK(registry.openKeyCount() == 0);
     }
-    // Only the named file ran: nothing else appeared beside it.
-    QStringList expected { QFileInfo(path).fileName() };
-    if (starts)
-        expected << QFileInfo(path).fileName() + ".ran";
-    if (name.isEmpty())
-        expected.clear();
-    expected.sort();
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), expected);
 }
 
-void SysInfoTest::hostRegistryFindsAToolOnThePath()
-{
-    QTemporaryDir folder;
-    const QString tool = writeProgram(folder.filePath("kinfocenter"), true);
-    const QByteArray savedPath = qgetenv("PATH");
-    qputenv("PATH", QByteArray("/nonexistent::") + QFile::encodeName(folder.path()));
+#ifndef _WIN32
 
+namespace {
+
+// Writes a program that leaves a file beside itself when it runs.
+fs::path writeProgram(const fs::path& path, bool executable)
+{
+    std::ofstream(path) << "#!/bin/sh\ntouch \"$0.ran\"\n";
+    fs::permissions(path,
+        executable ? fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec
+                   : fs::perms::owner_read | fs::perms::owner_write);
+    return path;
+}
+
+Texts filesIn(const fs::path& folder)
+{
+    Texts names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+// Sets PATH for the life of the object.
+class ScopedPath
+{
+public:
+    explicit ScopedPath(const std::string& value)
+    {
+        if (const char* old = std::getenv("PATH"))
+            saved_ = old;
+        setenv("PATH", value.c_str(), 1);
+    }
+    ScopedPath(const ScopedPath&) = delete;
+    ScopedPath& operator=(const ScopedPath&) = delete;
+    ~ScopedPath()
+    {
+        if (saved_)
+            setenv("PATH", saved_->c_str(), 1);
+        else
+            unsetenv("PATH");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+} // namespace
+
+TEST_CASE("StartSysInfo starts a real program")
+{
+    struct Row
+    {
+        const char* name;
+        const char* file; // "": missing
+        bool executable;
+        bool starts;
+    };
+    const Row rows[] = {
+        { "program", "tool", true, true },
+        { "spaces and shell characters", "my tool; touch pwned", true, true },
+        { "file that is no program", "notes", false, false },
+        { "missing file", "", false, false },
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        TempDir folder;
+        const fs::path path = *row.file ? writeProgram(folder.file(row.file), row.executable)
+                                        : folder.file("missing");
+
+        // The registry names the program with "\" separators, as on Windows.
+        std::string registryPath = path.string();
+        std::ranges::replace(registryPath, '/', '\\');
+        MemoryRegistry registry;
+        registry.set(location1, "PATH", { 1, registryPath + '\0' });
+        runtime::HostShell shell;
+        RecordingMessageBoxes boxes;
+        about::StartSysInfo(registry, shell, boxes);
+
+        const fs::path marker = path.string() + ".ran";
+        if (row.starts) {
+            CHECK(boxes.boxes.empty());
+            CHECK(waitUntil([&] { return fs::exists(marker); }));
+        } else {
+            CHECK(boxes.boxes.size() == 1);
+        }
+        // Only the named file ran: nothing else appeared beside it. A start
+        // that fails does so before anything runs, so there is nothing to
+        // wait for.
+        Texts expected;
+        if (*row.file)
+            expected.push_back(path.filename().string());
+        if (row.starts)
+            expected.push_back(marker.filename().string());
+        std::ranges::sort(expected);
+        CHECK(filesIn(folder.path()) == expected);
+    }
+}
+
+TEST_CASE("the host registry finds a tool on PATH")
+{
+    TempDir folder;
+    const fs::path tool = writeProgram(folder.file("kinfocenter"), true);
     runtime::HostRegistry registry;
     std::string value;
-    QVERIFY(about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value));
-    QCOMPARE(QString::fromStdString(value), tool);
-    QVERIFY(!about::GetKeyValue(registry, Registry::LocalMachine, location2, "MSINFO", value));
-    Registry::Key key = 0;
-    QCOMPARE(registry.openKey(Registry::LocalMachine, location1, 0, 0x2003F, key),
-        Registry::AccessDenied);
-
-    qputenv("PATH", "/nonexistent");
-    QVERIFY(!about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value));
-    QCOMPARE(value, std::string());
-    qputenv("PATH", savedPath);
+    {
+        const ScopedPath path("/nonexistent::" + folder.path().string());
+        CHECK(about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value));
+        CHECK(value == tool.string());
+        CHECK_FALSE(
+            about::GetKeyValue(registry, Registry::LocalMachine, location2, "MSINFO", value));
+        Registry::Key key = 0;
+        CHECK(registry.openKey(Registry::LocalMachine, location1, 0, 0x2003F, key)
+            == Registry::AccessDenied);
+    }
+    {
+        const ScopedPath path("/nonexistent");
+        CHECK_FALSE(about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value));
+        CHECK(value == "");
+    }
 }
 
-QTEST_APPLESS_MAIN(SysInfoTest)
-#include "sysinfo_test.moc"
+#endif

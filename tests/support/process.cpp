@@ -1,0 +1,336 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/process.h"
+
+#include <stdexcept>
+
+#ifdef _WIN32
+
+#include <thread>
+#include <windows.h>
+
+namespace testsupport {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what + " (error " + std::to_string(GetLastError()) + ")");
+}
+
+std::wstring widen(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(
+        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+// One argument as the C runtime's command-line splitter reads it back: in
+// quotes, with each run of backslashes doubled where a quote follows it.
+std::wstring quoted(const std::wstring& argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
+        return argument;
+    std::wstring out = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(2 * backslashes, L'\\');
+    out += L'"';
+    return out;
+}
+
+class Handle
+{
+public:
+    Handle() = default;
+    explicit Handle(HANDLE handle)
+        : handle_(handle)
+    {
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() { reset(); }
+    HANDLE get() const { return handle_; }
+    HANDLE* out() { return &handle_; }
+    void reset()
+    {
+        if (handle_ && handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+        handle_ = nullptr;
+    }
+
+private:
+    HANDLE handle_ = nullptr;
+};
+
+// A pipe whose child end is inherited and whose parent end is not.
+void makePipe(Handle& read, Handle& write, bool childReads)
+{
+    SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
+    if (!CreatePipe(read.out(), write.out(), &inherit, 0))
+        fail("CreatePipe");
+    if (!SetHandleInformation(childReads ? write.get() : read.get(), HANDLE_FLAG_INHERIT, 0))
+        fail("SetHandleInformation");
+}
+
+void drain(HANDLE pipe, std::string& into)
+{
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        into.append(buffer, got);
+}
+
+} // namespace
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
+    const ProcessOptions& options)
+{
+    Handle inRead, inWrite, outRead, outWrite, errRead, errWrite;
+    makePipe(inRead, inWrite, true);
+    makePipe(errRead, errWrite, false);
+    if (options.output == Output::Pipe) {
+        makePipe(outRead, outWrite, false);
+    } else if (options.output == Output::File) {
+        SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
+        *outWrite.out() = CreateFileW(widen(options.outputFile).c_str(), GENERIC_WRITE,
+            FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+            nullptr);
+        if (outWrite.get() == INVALID_HANDLE_VALUE)
+            fail("cannot open " + options.outputFile);
+    }
+
+    const std::wstring application = widen(program);
+    std::wstring commandLine = quoted(application);
+    for (const std::string& argument : arguments)
+        commandLine += L' ' + quoted(widen(argument));
+
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = inRead.get();
+    startup.hStdOutput = outWrite.get();
+    startup.hStdError = errWrite.get();
+    PROCESS_INFORMATION started {};
+    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+            CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started))
+        fail("cannot start " + program);
+    Handle process(started.hProcess);
+    Handle thread(started.hThread);
+    inRead.reset();
+    outWrite.reset();
+    errWrite.reset();
+
+    ProcessResult result;
+    std::thread writer([&] {
+        DWORD written = 0;
+        std::size_t done = 0;
+        while (done < options.input.size()
+            && WriteFile(inWrite.get(), options.input.data() + done,
+                static_cast<DWORD>(options.input.size() - done), &written, nullptr))
+            done += written;
+        inWrite.reset();
+    });
+    std::thread errors([&] { drain(errRead.get(), result.err); });
+    if (outRead.get())
+        drain(outRead.get(), result.out);
+    errors.join();
+    writer.join();
+
+    WaitForSingleObject(process.get(), INFINITE);
+    DWORD status = 0;
+    if (!GetExitCodeProcess(process.get(), &status))
+        fail("GetExitCodeProcess");
+    result.status = static_cast<int>(status);
+    return result;
+}
+
+} // namespace testsupport
+
+#else
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace testsupport {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, int error)
+{
+    throw std::runtime_error(what + ": " + std::strerror(error));
+}
+
+class Fd
+{
+public:
+    Fd() = default;
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { reset(); }
+    int get() const { return fd_; }
+    int* out() { return &fd_; }
+    void reset()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// A pipe whose ends are closed in the child at exec; the child's copies made
+// by dup2 onto 0, 1 and 2 stay open.
+void makePipe(Fd& read, Fd& write)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        fail("pipe", errno);
+    *read.out() = fds[0];
+    *write.out() = fds[1];
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+}
+
+class SpawnSetup
+{
+public:
+    SpawnSetup()
+    {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+    ~SpawnSetup()
+    {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+};
+
+} // namespace
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
+    const ProcessOptions& options)
+{
+    // A child that ends before it has read its input must not end this
+    // process with SIGPIPE; the child itself gets the default action back.
+    signal(SIGPIPE, SIG_IGN);
+
+    Fd inRead, inWrite, outRead, outWrite, errRead, errWrite;
+    makePipe(inRead, inWrite);
+    makePipe(errRead, errWrite);
+    if (options.output == Output::Pipe)
+        makePipe(outRead, outWrite);
+
+    SpawnSetup setup;
+    posix_spawn_file_actions_adddup2(&setup.actions, inRead.get(), 0);
+    switch (options.output) {
+    case Output::Pipe:
+        posix_spawn_file_actions_adddup2(&setup.actions, outWrite.get(), 1);
+        break;
+    case Output::Closed:
+        posix_spawn_file_actions_addclose(&setup.actions, 1);
+        break;
+    case Output::File:
+        posix_spawn_file_actions_addopen(
+            &setup.actions, 1, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        break;
+    }
+    posix_spawn_file_actions_adddup2(&setup.actions, errWrite.get(), 2);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&setup.attributes, &signals);
+    sigaddset(&signals, SIGPIPE);
+    posix_spawnattr_setsigdefault(&setup.attributes, &signals);
+    posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    std::vector<char*> argv { const_cast<char*>(program.c_str()) };
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int error = posix_spawn(
+        &child, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
+    if (error != 0)
+        fail("cannot start " + program, error);
+    inRead.reset();
+    outWrite.reset();
+    errWrite.reset();
+
+    ProcessResult result;
+    std::size_t written = 0;
+    if (options.input.empty())
+        inWrite.reset();
+    else
+        fcntl(inWrite.get(), F_SETFL, O_NONBLOCK);
+    while (inWrite.get() >= 0 || outRead.get() >= 0 || errRead.get() >= 0) {
+        pollfd fds[3] = { { inWrite.get(), POLLOUT, 0 }, { outRead.get(), POLLIN, 0 },
+            { errRead.get(), POLLIN, 0 } };
+        if (poll(fds, 3, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            fail("poll", errno);
+        }
+        if (fds[0].revents != 0) {
+            const ssize_t count = write(
+                inWrite.get(), options.input.data() + written, options.input.size() - written);
+            if (count > 0)
+                written += static_cast<std::size_t>(count);
+            if ((count < 0 && errno != EAGAIN && errno != EINTR) || written == options.input.size())
+                inWrite.reset();
+        }
+        Fd* readers[2] = { &outRead, &errRead };
+        std::string* into[2] = { &result.out, &result.err };
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i + 1].revents == 0)
+                continue;
+            char buffer[4096];
+            const ssize_t count = read(readers[i]->get(), buffer, sizeof buffer);
+            if (count > 0)
+                into[i]->append(buffer, static_cast<std::size_t>(count));
+            else if (count == 0 || errno != EINTR)
+                readers[i]->reset();
+        }
+    }
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            fail("waitpid", errno);
+    if (!WIFEXITED(status))
+        throw std::runtime_error(program + " ended by signal " + std::to_string(WTERMSIG(status)));
+    result.status = WEXITSTATUS(status);
+    return result;
+}
+
+} // namespace testsupport
+
+#endif

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Where the child's standard output goes.
+enum class Output {
+    Pipe, // read back into ProcessResult::out
+    Closed, // no descriptor 1 at all
+    File, // ProcessOptions::outputFile, opened for writing
+};
+
+struct ProcessOptions
+{
+    std::string input; // written to the child's standard input, which then ends
+    Output output = Output::Pipe;
+    std::string outputFile;
+};
+
+struct ProcessResult
+{
+    std::string out;
+    std::string err;
+    int status = -1; // the exit status
+};
+
+// Runs `program` (a path, not searched for) with `arguments`, each passed as
+// one argument exactly, and waits for it to end. Standard input, output and
+// error are pipes that are served together, so a child that fills one while
+// the other is unread does not stall. Throws std::runtime_error when the
+// program cannot be started or does not end by exiting.
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
+    const ProcessOptions& options = {});
+
+} // namespace testsupport

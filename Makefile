@@ -56,19 +56,24 @@ package: deps
 	@cp build/package/quomira100_*.deb .
 	@ls quomira100_*.deb
 
-BENCH_PACKAGES := libbenchmark-dev libxcb1-dev pkg-config python3 xvfb xauth
+BENCH_PACKAGES := libbenchmark-dev valgrind libxcb1-dev pkg-config python3 xvfb xauth
 BENCH_OUT := build/release/bench
 
-# Speed and memory against the project's goals, in one table.
+# Speed and memory against the project's goals, in one table. Fails only when
+# a measurement could not be made; a missed goal is a "NO" in the table.
 bench: deps
 	@sh tools/install-deps $(BENCH_PACKAGES)
 	@cmake --preset release -DQUOMIRA_BENCH=ON >/dev/null
 	@cmake --build --preset release
+	@rm -rf $(BENCH_OUT)/callgrind && mkdir -p $(BENCH_OUT)/callgrind
+	@valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=$(BENCH_OUT)/callgrind/press.%p \
+	  --log-file=$(BENCH_OUT)/valgrind.log $(BENCH_OUT)/press_count 100
 	@$(BENCH_OUT)/press_bench --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true \
 	  --benchmark_min_time=0.05 --benchmark_format=json --benchmark_out=$(BENCH_OUT)/press.json >/dev/null
 	@$(BENCH_OUT)/window_press > $(BENCH_OUT)/window.txt 2>/dev/null
 	@sh bench/startup build/release 10 > $(BENCH_OUT)/startup.txt
-	@python3 bench/report.py $(BENCH_OUT)/press.json $(BENCH_OUT)/window.txt $(BENCH_OUT)/startup.txt
+	@python3 bench/report.py --press-json $(BENCH_OUT)/press.json --press-counts $(BENCH_OUT)/callgrind \
+	  --window $(BENCH_OUT)/window.txt --startup $(BENCH_OUT)/startup.txt
 
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 

@@ -2,62 +2,214 @@
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the results of a benchmark run and prints one table: each figure, its
-goal and how it stands against it.
+goal and how it stands against it, then one closing line.
 
-Usage: report.py PRESS_JSON WINDOW_TXT STARTUP_TXT"""
+Usage: report.py [--press-json FILE] [--press-counts DIR] [--window FILE]
+                 [--startup FILE]
+
+Each option names the output of one measurement; each is read by its own
+function below, which returns the table's rows for it. To add a measurement,
+write such a function and list it in SOURCES.
+
+Exit status: 0 when every figure could be read, whether or not its goal was
+met (a missed goal shows as "NO"); 2 when a measurement is missing or cannot
+be read."""
+import argparse
+import glob
 import json
+import os
+import re
 import statistics
 import sys
+from dataclasses import dataclass
+
+PRESS_YEARS = ("1", "6", "7", "100", "0")
+PRESS_GOAL = 1.15
 
 
-def main(press_json, window_txt, startup_txt):
+class MeasurementError(Exception):
+    """A measurement that was not made or whose output cannot be read."""
+
+
+@dataclass
+class Row:
+    figure: str
+    measured: str
+    goal: str
+    ratio: float
+    limit: float
+    # Times beside a figure of record that is not a time: they depend on the
+    # machine and its load.
+    times: str = ""
+
+    @property
+    def met(self):
+        return self.ratio <= self.limit
+
+
+def spread(values, unit, scale=1.0, digits=2):
+    """Median with min and max: "6.19 us [5.98-6.50]"."""
+    values = [v * scale for v in values]
+    return (f"{statistics.median(values):.{digits}f} {unit} "
+            f"[{min(values):.{digits}f}-{max(values):.{digits}f}]")
+
+
+def read_json(path):
+    try:
+        with open(path) as file:
+            return json.load(file)
+    except (OSError, ValueError) as error:
+        raise MeasurementError(f"{path}: {error}") from error
+
+
+def repetitions(press_json, name):
+    """The times of every repetition of one benchmark, in its own unit."""
+    times = [entry["real_time"] for entry in press_json["benchmarks"]
+             if entry.get("run_type") == "iteration" and entry["run_name"] == name]
+    if not times:
+        raise MeasurementError(f"press benchmark {name} is missing")
+    return times
+
+
+def instruction_counts(directory):
+    """Instructions per press from the callgrind dumps of press_count, keyed
+    by (kind, year text). Each dump is named "KIND year_YEAR PRESSES" in its
+    description line and holds the instructions of exactly those presses."""
+    counts = {}
+    for path in glob.glob(os.path.join(directory, "*")):
+        with open(path, errors="replace") as file:
+            text = file.read()
+        name = re.search(r"^desc: Trigger: Client Request: (\w+) year_(\d+) (\d+)$", text, re.M)
+        total = re.search(r"^totals: (\d+)$", text, re.M)
+        if name and total:
+            kind, year, presses = name.group(1), name.group(2), int(name.group(3))
+            counts[(kind, year)] = int(total.group(1)) / presses
+    return counts
+
+
+def press_rows(press_json_path, counts_dir):
+    """The press against its floor: instructions (the figure of record) and,
+    beside them, the times of the same presses."""
+    press_json = read_json(press_json_path)
+    counts = instruction_counts(counts_dir)
     rows = []
-    medians = {}
-    complexity = {}
-    for entry in json.load(open(press_json))["benchmarks"]:
-        if entry.get("aggregate_name") == "median":
-            medians[entry["run_name"]] = entry["real_time"]
-        elif entry.get("aggregate_name") == "BigO":
-            complexity[entry["run_name"]] = entry
-        elif entry["name"].startswith("longAmount/") and "/1048576" in entry["name"]:
-            medians.setdefault(entry["name"], entry["real_time"])
+    for year in PRESS_YEARS:
+        for kind in ("press", "floor"):
+            if (kind, year) not in counts:
+                raise MeasurementError(f'no instruction count for {kind}, year "{year}" in {counts_dir}')
+        press, floor = counts[("press", year)], counts[("floor", year)]
+        press_times = repetitions(press_json, f"press/year_{year}")
+        floor_times = repetitions(press_json, f"floor/year_{year}")
+        time_ratio = statistics.median(press_times) / statistics.median(floor_times)
+        rows.append(Row(
+            f'press, year "{year}"',
+            f"{press:,.0f} instr (floor {floor:,.0f})",
+            f"<= {PRESS_GOAL} x floor", press / floor, PRESS_GOAL,
+            f"{spread(press_times, 'us', 1e-3)} (floor {spread(floor_times, 'us', 1e-3)}), "
+            f"{time_ratio:.3f} x"))
+    return rows
 
-    for year in ("1", "6", "7", "100", "0"):
-        press = medians[f"press/year_{year}"]
-        floor = medians[f"floor/year_{year}"]
-        rows.append((f'press, year "{year}"', f"{press / 1000:.2f} us (floor {floor / 1000:.2f} us)",
-                     "<= 1.2 x floor", press / floor, 1.2))
+
+def long_amount_rows(press_json_path):
+    """Presses with a 1 MiB amount, and how their cost grows with its length."""
+    press_json = read_json(press_json_path)
+    rows = []
     for kind in ("number", "not_a_number"):
-        time = medians[f"longAmount/{kind}/1048576"]
-        big_o = complexity.get(f"longAmount/{kind}", {}).get("big_o", "?")
-        rows.append((f"press, 1 MiB amount ({kind.replace('_', ' ')}), cost grows as O({big_o})", f"{time:.1f} ms",
-                     "< 200 ms", time / 200, 1.0))
+        times = repetitions(press_json, f"longAmount/{kind}/1048576")
+        big_o = next((entry.get("big_o", "?") for entry in press_json["benchmarks"]
+                      if entry.get("aggregate_name") == "BigO" and entry["run_name"] == f"longAmount/{kind}"), "?")
+        time = statistics.median(times)
+        rows.append(Row(f"press, 1 MiB amount ({kind.replace('_', ' ')}), cost grows as O({big_o})",
+                        f"{time:.1f} ms", "< 200 ms", time / 200, 1.0))
+    return rows
 
-    median, p90 = (float(x) for x in open(window_txt).read().split())
-    rows.append(("click to painted line, window", f"{median:.3f} ms (90%: {p90:.3f} ms)", "< 1 ms", median / 1, 1.0))
 
+def window_rows(window_txt):
+    """Click on Calculate to the output box painted, in the real window."""
+    try:
+        with open(window_txt) as file:
+            median, p90 = (float(x) for x in file.read().split())
+    except (OSError, ValueError) as error:
+        raise MeasurementError(f"{window_txt}: {error}") from error
+    return [Row("click to painted line, window", f"{median:.3f} ms (90%: {p90:.3f} ms)", "< 1 ms", median / 1, 1.0)]
+
+
+def startup_rows(startup_txt):
+    """Start-up and memory of Quomira100 against the bare Qt window, from
+    interleaved runs: median [min-max] of each."""
     runs = {"quomira": [], "minimal": []}
-    for line in open(startup_txt):
-        parts = line.split()
-        if len(parts) == 3:
-            runs[parts[0]].append((float(parts[1]), int(parts[2])))
-    own_time = statistics.median(t for t, _ in runs["quomira"])
-    bare_time = statistics.median(t for t, _ in runs["minimal"])
-    own_rss = statistics.median(r for _, r in runs["quomira"])
-    bare_rss = statistics.median(r for _, r in runs["minimal"])
-    count = min(len(runs["quomira"]), len(runs["minimal"]))
-    rows.append((f"start to window mapped ({count} runs)", f"{own_time:.1f} ms (bare Qt {bare_time:.1f} ms)",
-                 "<= 1.15 x bare", own_time / bare_time, 1.15))
-    rows.append(("resident memory after 1 s", f"{own_rss / 1024:.1f} MiB (bare Qt {bare_rss / 1024:.1f} MiB)",
-                 "<= 1.05 x bare", own_rss / bare_rss, 1.05))
+    try:
+        with open(startup_txt) as file:
+            for line in file:
+                parts = line.split()
+                if len(parts) == 3 and parts[0] in runs:
+                    runs[parts[0]].append((float(parts[1]), int(parts[2])))
+    except (OSError, ValueError) as error:
+        raise MeasurementError(f"{startup_txt}: {error}") from error
+    for program, results in runs.items():
+        if not results:
+            raise MeasurementError(f"{startup_txt}: no start-up run of {program} was measured")
+    own_times = [t for t, _ in runs["quomira"]]
+    bare_times = [t for t, _ in runs["minimal"]]
+    own_rss = [r for _, r in runs["quomira"]]
+    bare_rss = [r for _, r in runs["minimal"]]
+    count = min(len(own_times), len(bare_times))
+    return [
+        Row(f"start to window mapped ({count} runs)",
+            f"{spread(own_times, 'ms', digits=1)} (bare Qt {spread(bare_times, 'ms', digits=1)})",
+            "<= 1.15 x bare", statistics.median(own_times) / statistics.median(bare_times), 1.15),
+        Row("resident memory after 1 s",
+            f"{spread(own_rss, 'MiB', 1 / 1024, 1)} (bare Qt {spread(bare_rss, 'MiB', 1 / 1024, 1)})",
+            "<= 1.05 x bare", statistics.median(own_rss) / statistics.median(bare_rss), 1.05),
+    ]
 
-    width = max(len(r[0]) for r in rows)
-    measured = max(len(r[1]) for r in rows)
-    print(f"{'figure':<{width}}  {'measured':<{measured}}  {'goal':<15} {'ratio':>6}  met")
-    for name, value, goal, ratio, limit in rows:
-        print(f"{name:<{width}}  {value:<{measured}}  {goal:<15} {ratio:6.3f}  {'yes' if ratio <= limit else 'NO'}")
-    return 0 if all(ratio <= limit for *_, ratio, limit in rows) else 1
+
+# Each measurement: the options that name its output, and the function that
+# turns them into rows. A measurement whose options are not given is left out.
+SOURCES = (
+    (("press_json", "press_counts"), press_rows),
+    (("press_json",), long_amount_rows),
+    (("window",), window_rows),
+    (("startup",), startup_rows),
+)
+
+
+def print_table(rows):
+    width = max(len(r.figure) for r in rows)
+    measured = max(len(r.measured) for r in rows)
+    goal = max(len(r.goal) for r in rows)
+    print(f"{'figure':<{width}}  {'measured':<{measured}}  {'goal':<{goal}}  {'ratio':>6}  met  "
+          "time: median [min-max]")
+    for r in rows:
+        print(f"{r.figure:<{width}}  {r.measured:<{measured}}  {r.goal:<{goal}}  {r.ratio:6.3f}  "
+              f"{'yes' if r.met else 'NO ':<3}  {r.times}".rstrip())
+    missed = [r for r in rows if not r.met]
+    if missed:
+        print("Goals missed: " + "; ".join(f"{r.figure} at {r.ratio:.3f} ({r.goal})" for r in missed))
+    else:
+        print(f"All {len(rows)} goals met.")
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--press-json", help="Google Benchmark JSON output of press_bench")
+    parser.add_argument("--press-counts", help="folder of press_count's callgrind dumps")
+    parser.add_argument("--window", help="output of window_press")
+    parser.add_argument("--startup", help="output of bench/startup")
+    options = vars(parser.parse_args(argv))
+    rows = []
+    try:
+        for names, source in SOURCES:
+            if all(options[name] for name in names):
+                rows += source(*(options[name] for name in names))
+    except MeasurementError as error:
+        print(f"report.py: a measurement could not be made: {error}", file=sys.stderr)
+        return 2
+    if not rows:
+        parser.error("no measurement given")
+    print_table(rows)
+    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main(sys.argv[1:]))

@@ -7,12 +7,14 @@
 # make bench    builds in Release and measures speed and memory against goals
 # make fuzz     runs each fuzz target for 30 s (clang, libFuzzer)
 # make soak     a million presses under the sanitizers, memory watched
+# make windows  cross-builds Quomira100.exe and quomira.exe for 64-bit Windows
+# make test-windows  also runs the Windows build's tests under Wine
 
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
 NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
 TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db
 
-.PHONY: run test test-asan test-noqt build deps test-deps package bench fuzz soak
+.PHONY: run test test-asan test-noqt build deps test-deps package bench fuzz soak windows test-windows
 
 deps:
 	@sh tools/install-deps $(BUILD_PACKAGES)
@@ -89,3 +91,21 @@ soak: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan --target soak
 	@ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 build/asan/fuzz/soak
+
+WINDOWS_PACKAGES := cmake ninja-build make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+  wine wine64 doctest-dev python3
+
+# The Windows build needs no Qt. Its command line is compared with a native
+# build of the command line alone (build/windows-native).
+windows:
+	@sh tools/install-deps $(WINDOWS_PACKAGES)
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows
+	@cmake --preset windows-native >/dev/null
+	@cmake --build --preset windows-native
+
+# The tests under Wine, in the prefix build/windows/wineprefix: brought up
+# before the first test and ended after the last, whatever their outcome.
+test-windows: windows
+	@sh tools/wine-prefix start
+	@status=0; ctest --preset windows || status=$$?; sh tools/wine-prefix stop; exit $$status

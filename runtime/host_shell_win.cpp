@@ -15,14 +15,17 @@ void HostShell::startProgram(std::string_view path, int windowStyle)
     std::string program(path);
     if (program.empty())
         throw RuntimeError(RuntimeError::InvalidCall);
-    // The application name alone, with no command line to split.
+    // The program is the application name alone: nothing is searched for and
+    // nothing split off. The command line that it is handed is that same
+    // name in quotes, so that it reads its own name as one argument.
+    std::string commandLine = '"' + program + '"';
     STARTUPINFOA startup {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(windowStyle == NormalFocus ? SW_SHOWNORMAL : SW_SHOW);
     PROCESS_INFORMATION process {};
-    if (!CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-            &startup, &process)) {
+    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+            nullptr, &startup, &process)) {
         const DWORD error = GetLastError();
         throw RuntimeError(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
                 ? RuntimeError::FileNotFound

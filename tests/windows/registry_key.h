@@ -21,8 +21,8 @@ public:
         : path_(std::move(keyPath))
     {
         HKEY key = nullptr;
-        existed_ = RegOpenKeyExA(HKEY_LOCAL_MACHINE, path_.c_str(), 0, KEY_READ, &key)
-            == ERROR_SUCCESS;
+        existed_ =
+            RegOpenKeyExA(HKEY_LOCAL_MACHINE, path_.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS;
         if (existed_)
             RegCloseKey(key);
     }
@@ -79,8 +79,8 @@ private:
         std::optional<Stored> stored;
         if (RegQueryValueExA(key, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
             std::string bytes(size, '\0');
-            if (RegQueryValueExA(key, name.c_str(), nullptr, &type,
-                    reinterpret_cast<BYTE*>(bytes.data()), &size)
+            if (RegQueryValueExA(
+                    key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(bytes.data()), &size)
                 == ERROR_SUCCESS) {
                 bytes.resize(size);
                 stored = Stored { type, bytes };
@@ -93,8 +93,8 @@ private:
     void write(const std::string& name, DWORD type, const std::string& bytes) const
     {
         HKEY key = nullptr;
-        if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                &key, nullptr)
+        if (RegCreateKeyExA(
+                HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr)
             != ERROR_SUCCESS)
             throw std::runtime_error("cannot create HKLM\\" + path_);
         const LONG result = RegSetValueExA(key, name.c_str(), 0, type,

@@ -29,9 +29,8 @@ const std::string testKey = "SOFTWARE\\Quomira100 registry reader test";
 class WatchedRegistry final : public Registry
 {
 public:
-    long openKey(
-        Key root, std::string_view subKey, std::uint32_t options, std::uint32_t access, Key& key)
-        override
+    long openKey(Key root, std::string_view subKey, std::uint32_t options, std::uint32_t access,
+        Key& key) override
     {
         accessAsked.push_back(access);
         const long result = host_.openKey(root, subKey, options, access, key);
@@ -142,8 +141,8 @@ bool ansiReadAddsAZero()
     char data[16] {};
     DWORD size = sizeof data;
     DWORD type = 0;
-    REQUIRE(RegQueryValueExA(key, "probe", nullptr, &type, reinterpret_cast<BYTE*>(data), &size)
-        == 0);
+    REQUIRE(
+        RegQueryValueExA(key, "probe", nullptr, &type, reinterpret_cast<BYTE*>(data), &size) == 0);
     RegCloseKey(key);
     REQUIRE((size == 3 || size == 4));
     return size == 4;
@@ -180,7 +179,7 @@ TEST_CASE("values read from the registry")
     RegistryScratch scratch(testKey);
     scratch.set("other", REG_SZ, withZero("not this one"));
     for (const Case& c : cases) {
-        INFO(c.name);
+        INFO(std::string(c.name));
         scratch.set("PATH", c.type, c.stored);
         WatchedRegistry registry;
         const std::size_t handlesBefore = handleCount();
@@ -211,7 +210,7 @@ TEST_CASE("a missing value or key is no value and leaves no key open")
         { "missing key", testKey + "\\no such key", false },
     };
     for (const auto& c : cases) {
-        INFO(c.name);
+        INFO(std::string(c.name));
         WatchedRegistry registry;
         const std::size_t handlesBefore = handleCount();
         std::string value = "left over";

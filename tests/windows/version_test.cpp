@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The version resource and the icon of a built executable, read back through
+// the system's own version and resource functions.
+// Usage: version_test FILE [doctest options]
+
+#define DOCTEST_CONFIG_IMPLEMENT
+#include <doctest/doctest.h>
+
+#include "app/version_info.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+std::wstring file;
+
+std::wstring wide(std::string_view text) { return std::wstring(text.begin(), text.end()); }
+
+std::string utf8(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string result(size, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+    result.resize(size - 1);
+    return result;
+}
+
+// The whole version resource of the file.
+std::vector<char> versionInfo()
+{
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+    REQUIRE(size > 0);
+    std::vector<char> data(size);
+    REQUIRE(GetFileVersionInfoW(file.c_str(), 0, size, data.data()));
+    return data;
+}
+
+} // namespace
+
+TEST_CASE("fixed version information")
+{
+    const std::vector<char> data = versionInfo();
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    REQUIRE(VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    REQUIRE(length >= sizeof(VS_FIXEDFILEINFO));
+    CHECK(fixed->dwSignature == 0xFEEF04BD);
+    // 1.0.0.0: major and minor in the high word, revision and build in the low.
+    CHECK(fixed->dwFileVersionMS == 0x00010000);
+    CHECK(fixed->dwFileVersionLS == 0);
+    CHECK(fixed->dwProductVersionMS == 0x00010000);
+    CHECK(fixed->dwProductVersionLS == 0);
+    CHECK(fixed->dwFileOS == VOS__WINDOWS32);
+    CHECK(fixed->dwFileOS == 4);
+    CHECK(fixed->dwFileType == VFT_APP);
+    CHECK(fixed->dwFileType == 1);
+}
+
+TEST_CASE("one string table, US English in Unicode")
+{
+    const std::vector<char> data = versionInfo();
+    WORD* translation = nullptr;
+    UINT length = 0;
+    REQUIRE(VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+        reinterpret_cast<void**>(&translation), &length));
+    REQUIRE(length == 2 * sizeof(WORD));
+    CHECK(translation[0] == 0x0409);
+    CHECK(translation[1] == 1200);
+}
+
+TEST_CASE("every entry of the string table")
+{
+    const struct
+    {
+        const wchar_t* key;
+        std::string text;
+    } entries[] {
+        { L"Comments", "Quomira 1.00 (10_02_00)" },
+        { L"CompanyName", "None" },
+        { L"FileDescription", "Calculates Quomira of 1-100years" },
+        { L"LegalCopyright", QUOMIRA_LEGAL_COPYRIGHT },
+        { L"LegalTrademarks", "none" },
+        { L"ProductName", "Quomira 1.00" },
+        { L"FileVersion", "1.00" },
+        { L"ProductVersion", "1.00" },
+        { L"InternalName", "Quomira100" },
+        { L"OriginalFilename", "Quomira100.exe" },
+    };
+    const std::vector<char> data = versionInfo();
+    for (const auto& entry : entries) {
+        INFO(utf8(entry.key));
+        wchar_t* text = nullptr;
+        UINT length = 0;
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + entry.key;
+        REQUIRE(
+            VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&text), &length));
+        CHECK(utf8(text) == entry.text);
+    }
+    // The notice is the author's own: some text, not a placeholder.
+    CHECK(std::strlen(QUOMIRA_LEGAL_COPYRIGHT) > std::strlen("Copyright"));
+}
+
+TEST_CASE("the icon: one 48 x 48 image in 256 colours")
+{
+    const HMODULE module = LoadLibraryExW(
+        file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    REQUIRE(module);
+    std::vector<std::wstring> groups;
+    EnumResourceNamesW(
+        module, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */,
+        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
+            auto& names = *reinterpret_cast<std::vector<std::wstring>*>(found);
+            names.push_back(IS_INTRESOURCE(name)
+                    ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name))
+                    : std::wstring(name));
+            return TRUE;
+        },
+        reinterpret_cast<LONG_PTR>(&groups));
+    REQUIRE(groups.size() == 1);
+
+#pragma pack(push, 2)
+    struct GroupEntry
+    {
+        BYTE width, height, colourCount, reserved;
+        WORD planes, bitCount;
+        DWORD bytes;
+        WORD id;
+    };
+    struct Group
+    {
+        WORD reserved, type, count;
+        GroupEntry entries[1];
+    };
+#pragma pack(pop)
+    const HRSRC found = FindResourceW(module,
+        groups[0][0] == L'#' ? MAKEINTRESOURCEW(std::stoi(groups[0].substr(1))) : groups[0].c_str(),
+        MAKEINTRESOURCEW(14));
+    REQUIRE(found);
+    const auto* group = static_cast<const Group*>(LockResource(LoadResource(module, found)));
+    REQUIRE(group);
+    CHECK(group->type == 1);
+    REQUIRE(group->count == 1);
+    CHECK(group->entries[0].width == 48);
+    CHECK(group->entries[0].height == 48);
+    CHECK(group->entries[0].bitCount == 8);
+
+    // The image itself is there and is a 48 x 48 bitmap of 8 bits a pixel
+    // (its height counts the mask too).
+    const HRSRC image = FindResourceW(
+        module, MAKEINTRESOURCEW(group->entries[0].id), MAKEINTRESOURCEW(3) /* RT_ICON */);
+    REQUIRE(image);
+    CHECK(SizeofResource(module, image) == group->entries[0].bytes);
+    const auto* header =
+        static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, image)));
+    REQUIRE(header);
+    CHECK(header->biWidth == 48);
+    CHECK(header->biHeight == 96);
+    CHECK(header->biBitCount == 8);
+    FreeLibrary(module);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fputs("Usage: version_test FILE [doctest options]\n", stderr);
+        return 2;
+    }
+    file = wide(argv[1]);
+    doctest::Context context;
+    context.applyCommandLine(argc - 1, argv + 1);
+    return context.run();
+}

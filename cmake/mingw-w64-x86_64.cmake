@@ -26,21 +26,3 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run)
 endif()
 
-# doctest is one header and the same for every target, but the host's copy
-# sits in /usr/include beside the host's C library, which must not reach the
-# cross-compiler. A folder in the build tree holds that one header and a
-# package file for find_package(doctest).
-set(_quomira_host_headers ${CMAKE_BINARY_DIR}/mingw-host-headers)
-if(EXISTS /usr/include/doctest/doctest.h AND NOT EXISTS ${_quomira_host_headers}/include/doctest)
-  file(MAKE_DIRECTORY ${_quomira_host_headers}/include)
-  file(CREATE_LINK /usr/include/doctest ${_quomira_host_headers}/include/doctest SYMBOLIC)
-  file(WRITE ${_quomira_host_headers}/lib/cmake/doctest/doctestConfig.cmake [=[
-if(NOT TARGET doctest::doctest)
-  add_library(doctest::doctest INTERFACE IMPORTED)
-  set_target_properties(doctest::doctest PROPERTIES
-    INTERFACE_INCLUDE_DIRECTORIES "${CMAKE_CURRENT_LIST_DIR}/../../../include")
-endif()
-set(doctest_FOUND TRUE)
-]=])
-endif()
-list(APPEND CMAKE_FIND_ROOT_PATH ${_quomira_host_headers})

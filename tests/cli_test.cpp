@@ -38,9 +38,33 @@ std::string cliPath()
 #endif
 }
 
+#ifdef _WIN32
+// A Windows program ends its lines in CR LF: every line must so end, and is
+// then read with the LF that the expected texts use.
+std::string unixLines(const std::string& text)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            const bool afterCr = i > 0 && text[i - 1] == '\r';
+            CHECK_MESSAGE(afterCr, "a line ends without CR");
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        result += text[i];
+    }
+    return result;
+}
+#endif
+
 ProcessResult quomira(const Args& arguments)
 {
-    return testsupport::runProcess(cliPath(), arguments);
+    ProcessResult result = testsupport::runProcess(cliPath(), arguments);
+#ifdef _WIN32
+    result.out = unixLines(result.out);
+    result.err = unixLines(result.err);
+#endif
+    return result;
 }
 
 std::vector<std::string> lines(const std::string& text)

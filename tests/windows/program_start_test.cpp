@@ -4,7 +4,6 @@
 // The program start and the file lookup of the system, alone and as the
 // System Info button uses them with the system's registry.
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "about/sysinfo.h"

@@ -4,7 +4,6 @@
 // The registry reader over the system's own registry: values of every kind
 // the reader tells apart, written by the test into a key of its own.
 
-#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
 #include "about/sysinfo.h"

@@ -3,9 +3,7 @@
 
 // The version resource and the icon of a built executable, read back through
 // the system's own version and resource functions.
-// Usage: version_test FILE [doctest options]
 
-#define DOCTEST_CONFIG_IMPLEMENT
 #include <doctest/doctest.h>
 
 #include "app/version_info.h"
@@ -18,9 +16,16 @@
 
 namespace {
 
-std::wstring file;
-
-std::wstring wide(std::string_view text) { return std::wstring(text.begin(), text.end()); }
+// The program under test, found from this test's own folder.
+const std::wstring file = [] {
+    wchar_t self[MAX_PATH] {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path(self);
+    path.resize(path.find_last_of(L'\\') + 1);
+    for (const char c : std::string_view(QUOMIRA_PROGRAM_FROM_TEST))
+        path += c == '/' ? L'\\' : static_cast<wchar_t>(c);
+    return path;
+}();
 
 std::string utf8(const wchar_t* text)
 {
@@ -164,16 +169,4 @@ TEST_CASE("the icon: one 48 x 48 image in 256 colours")
     CHECK(header->biHeight == 96);
     CHECK(header->biBitCount == 8);
     FreeLibrary(module);
-}
-
-int main(int argc, char** argv)
-{
-    if (argc < 2) {
-        std::fputs("Usage: version_test FILE [doctest options]\n", stderr);
-        return 2;
-    }
-    file = wide(argv[1]);
-    doctest::Context context;
-    context.applyCommandLine(argc - 1, argv + 1);
-    return context.run();
 }

@@ -32,7 +32,7 @@ nothing. Warnings go to standard error, one "TITLE: PROMPT" line each.
 
   --table    one line "YEAR<TAB>RESULT" for every year from 1 to 100
   --help     this text
-  --version  the version
+  --version  the version and the licence
   --         the texts that follow may begin with "-"
 
 Examples:
@@ -43,6 +43,14 @@ Examples:
 Exit status: 0 a line was printed, 1 no line was printed, 2 a usage error,
 3 the calculation left the range of numbers (a line printed before stays).
 )";
+
+// After the version line, as GNU's command-line tools print it.
+constexpr std::string_view licence =
+    "Copyright (C) 2026 the Quomira100 developers\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later\n"
+    "<https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // Warnings as lines on standard error, each distinct one once.
 class ConsoleMessageBoxes final : public runtime::MessageBoxes
@@ -114,7 +122,7 @@ int runQuomira(std::span<const std::string_view> arguments, std::ostream& out, s
             out << help;
             return 0;
         } else if (argument == "--version") {
-            out << "quomira " QUOMIRA_FILE_VERSION "\n";
+            out << "quomira " QUOMIRA_FILE_VERSION "\n" << licence;
             return 0;
         } else if (argument == "--table") {
             table = true;

@@ -111,7 +111,14 @@ TEST_CASE("one press")
         { "too many", { "5", "0.1", "100", "7" }, "", usage, 2 },
         { "unknown option", { "--rate", "5", "0.1", "100" }, "", usage, 2 },
         { "table with three texts", { "--table", "5", "0.1", "100" }, "", usage, 2 },
-        { "version", { "--version" }, "quomira 1.00\n", "", 0 },
+        { "version, then the licence", { "--version" },
+            "quomira 1.00\n"
+            "Copyright (C) 2026 the Quomira100 developers\n"
+            "License GPL-3.0-or-later: GNU GPL version 3 or later\n"
+            "<https://gnu.org/licenses/gpl.html>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n",
+            "", 0 },
     };
     for (const Row& row : rows) {
         INFO(row.name);

@@ -12,9 +12,10 @@
 
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
 NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
-TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db
+TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db \
+  lintian reuse librsvg2-bin bash-completion pkg-config zsh fish
 
-.PHONY: run test test-asan test-noqt build deps test-deps package bench fuzz soak windows test-windows
+.PHONY: run test test-asan test-noqt build deps test-deps package package-identity bench fuzz soak windows test-windows
 
 deps:
 	@sh tools/install-deps $(BUILD_PACKAGES)
@@ -50,13 +51,18 @@ test-asan: test-deps
 	@ctest --preset asan
 
 # A Debian package in this folder: apt-get install ./quomira100_*.deb
-package: deps
-	@sh tools/install-deps dpkg-dev file
+# Its maintainer is the packager, named as Debian's tools name them:
+#   DEBFULLNAME='Jane Doe' DEBEMAIL=jane@example.org make package
+package: package-identity deps
+	@sh tools/install-deps dpkg-dev file pkg-config bash-completion
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
 	@cd build/release && cpack -G DEB -B $(CURDIR)/build/package >/dev/null
 	@cp build/package/quomira100_*.deb .
 	@ls quomira100_*.deb
+
+package-identity:
+	$(if $(and $(strip $(DEBFULLNAME)),$(strip $(DEBEMAIL))),,$(error Set DEBFULLNAME and DEBEMAIL to the packager's name and e-mail address, e.g. DEBFULLNAME='Jane Doe' DEBEMAIL=jane@example.org make package))
 
 BENCH_PACKAGES := libbenchmark-dev valgrind libxcb1-dev pkg-config python3 xvfb xauth
 BENCH_OUT := build/release/bench

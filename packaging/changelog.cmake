@@ -53,6 +53,7 @@ endif()
 string(REGEX REPLACE "\n+$" "\n" text "${text}")
 
 get_filename_component(folder "${OUTPUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${folder}")
 file(WRITE "${folder}/changelog" "${text}")
 execute_process(COMMAND gzip -9 -n -f "${folder}/changelog" COMMAND_ERROR_IS_FATAL ANY)
 if(NOT "${folder}/changelog.gz" STREQUAL "${OUTPUT}")

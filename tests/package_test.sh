@@ -1,0 +1,53 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package as a packager would, with a test identity under
+# example.org, and has lintian's default checks find nothing in it: no error
+# and no warning. Without DEBFULLNAME and DEBEMAIL neither cpack nor
+# `make package` makes a package, and `make package` says why in one line.
+# The package is made from the given build; the release build that
+# `make package` uses differs only in compiler flags, which lintian sees only
+# through the toolchain's hardening defaults, the same for both.
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR
+set -eu
+source_dir=$1
+build=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "$*" >&2; exit 1; }
+
+identity="Quomira Test Packager <packager@example.org>"
+(cd "$build" && DEBFULLNAME="Quomira Test Packager" DEBEMAIL=packager@example.org \
+  cpack -G DEB -B "$scratch/package" >/dev/null)
+deb=$(ls "$scratch"/package/quomira100_1.00_amd64.deb)
+
+# lintian names each finding on a line "X: package: tag ..."; as root it also
+# says that it should not be run as root, which is no finding on the package.
+lintian "$deb" > "$scratch/lintian" 2>&1 || { cat "$scratch/lintian"; fail "lintian failed"; }
+findings=$(grep -v '^running with root privileges is not recommended!$' "$scratch/lintian" || true)
+[ -z "$findings" ] || fail "lintian: $findings"
+
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$identity" ] ||
+  fail "the Maintainer is '$(dpkg-deb -f "$deb" Maintainer)', not the packager '$identity'"
+for binary in usr/bin/Quomira100 usr/bin/quomira; do
+  dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./$binary" > "$scratch/binary"
+  file -b "$scratch/binary" | grep -q ', stripped' || fail "$binary is not stripped: $(file -b "$scratch/binary")"
+done
+
+# Without the identity, or with half of it: no package, from cpack or make.
+for given in "" "DEBFULLNAME=Quomira Test Packager" "DEBEMAIL=packager@example.org"; do
+  if (cd "$build" && env -u DEBFULLNAME -u DEBEMAIL ${given:+"$given"} \
+      cpack -G DEB -B "$scratch/without" >"$scratch/cpack.out" 2>&1); then
+    fail "cpack made a package with only '$given'"
+  fi
+  grep -q 'Set DEBFULLNAME and DEBEMAIL' "$scratch/cpack.out" || fail "cpack with only '$given': $(cat "$scratch/cpack.out")"
+  # make -n runs no recipe: the check must stop it all the same.
+  if env -u DEBFULLNAME -u DEBEMAIL ${given:+"$given"} \
+      make -n -s -C "$source_dir" --no-print-directory package >"$scratch/make.out" 2>&1; then
+    fail "make package went on with only '$given'"
+  fi
+  [ "$(wc -l < "$scratch/make.out")" -eq 1 ] && grep -q 'Set DEBFULLNAME and DEBEMAIL' "$scratch/make.out" ||
+    fail "make package with only '$given' does not stop with one line: $(cat "$scratch/make.out")"
+done
+! ls "$scratch"/without/*.deb >/dev/null 2>&1 || fail "a package was made without the identity"
+echo "lintian finds nothing in $(basename "$deb"); maintainer $identity"

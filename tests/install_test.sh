@@ -33,6 +33,23 @@ remarks=$(echo "$out" | grep -E '^[EWIP]: ' | grep -v "^P: $id:[0-9]*: cid-conta
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$share/metainfo/$id.metainfo.xml" ||
   fail "the AppStream data does not name the licence"
 
+# With a home page given, the data names it and the screenshot kept there,
+# and still validates; an address that would change the XML is refused.
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+metainfo() {
+  cmake "-DMETAINFO_IN=$source_dir/app/desktop/$id.metainfo.xml.in" "-DMETAINFO_OUT=$scratch/$id.metainfo.xml" \
+    "-DQUOMIRA_HOMEPAGE=$1" -P "$source_dir/app/desktop/metainfo.cmake"
+}
+metainfo https://quomira.example.org/ >/dev/null
+grep -q '<url type="homepage">https://quomira.example.org</url>' "$scratch/$id.metainfo.xml" || fail "no home page with QUOMIRA_HOMEPAGE set"
+grep -q '<image>https://quomira.example.org/screenshot.png</image>' "$scratch/$id.metainfo.xml" || fail "no screenshot with QUOMIRA_HOMEPAGE set"
+out=$(appstreamcli validate --pedantic --no-net "$scratch/$id.metainfo.xml" 2>&1) || fail "$out"
+remarks=$(echo "$out" | grep -E '^[EWIP]: ' | grep -v "^P: $id:[0-9]*: cid-contains-uppercase-letter $id\$" || true)
+[ -z "$remarks" ] || fail "appstreamcli with a home page: $remarks"
+for bad in 'https://a.example.org/?a=1&b=2' 'https://a.example.org/</url>' 'ftp://a.example.org' 'https://a example.org'; do
+  ! metainfo "$bad" >/dev/null 2>&1 || fail "QUOMIRA_HOMEPAGE '$bad' was taken into the XML"
+done
+
 # The icon is found under the desktop entry's id, at every size it is drawn.
 icon=$(sed -n 's/^Icon=//p' "$share/applications/$id.desktop")
 [ "$icon" = "$id" ] || fail "the desktop entry's icon is '$icon', not its id $id"

@@ -7,14 +7,56 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 namespace runtime {
 
+namespace {
+
+// Screen readers speak a notification when it is shown, wherever the focus
+// is; they speak no text change of a box that does not have the focus.
+class ResultNotice final : public QWidget
+{
+public:
+    explicit ResultNotice(QWidget* box)
+        : QWidget(box)
+    {
+        setGeometry(0, 0, 0, 0);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    const QString& line() const { return line_; }
+
+    void announce(const QString& line)
+    {
+        hide();
+        line_ = line;
+        show();
+    }
+
+    void withdraw()
+    {
+        hide();
+        line_.clear();
+    }
+
+private:
+    QString line_;
+};
+
+} // namespace
+
 PictureBoxWidget::PictureBoxWidget(QWidget* parent)
     : QFrame(parent)
+    , notice_(new ResultNotice(this))
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
@@ -24,6 +66,7 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent)
 
 void PictureBoxWidget::cls()
 {
+    static_cast<ResultNotice*>(notice_)->withdraw();
     if (lines_.isEmpty())
         return;
     const QString before = shownText();
@@ -36,6 +79,66 @@ void PictureBoxWidget::printLine(std::string_view line)
     const QString before = shownText();
     lines_.append(toQString(line));
     textChanged(before);
+    static_cast<ResultNotice*>(notice_)->announce(lines_.last());
+}
+
+void PictureBoxWidget::copy() const
+{
+    if (lines_.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(shownText());
+}
+
+bool PictureBoxWidget::event(QEvent* event)
+{
+    // The copy keys belong to the box while it has the focus, whatever
+    // shortcuts the window may have.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void PictureBoxWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        return;
+    }
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        showContextMenu(mapToGlobal(contentsRect().bottomLeft()), true);
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void PictureBoxWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool byKeyboard = event->reason() != QContextMenuEvent::Mouse;
+    showContextMenu(
+        byKeyboard ? mapToGlobal(contentsRect().bottomLeft()) : event->globalPos(), byKeyboard);
+}
+
+void PictureBoxWidget::showContextMenu(const QPoint& globalPos, bool byKeyboard)
+{
+    // Some platforms turn the Menu key into a context menu request as well
+    // as passing the key on: one menu is enough.
+    if (menu_)
+        return;
+    menu_ = new QMenu(this);
+    menu_->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copyCommand = menu_->addAction(QStringLiteral("Copy"));
+    copyCommand->setShortcut(QKeySequence::Copy);
+    copyCommand->setEnabled(!lines_.isEmpty());
+    connect(copyCommand, &QAction::triggered, this, &PictureBoxWidget::copy);
+    // Opened from the keyboard, Enter copies at once.
+    if (byKeyboard && copyCommand->isEnabled())
+        menu_->setActiveAction(copyCommand);
+    menu_->popup(globalPos);
 }
 
 void PictureBoxWidget::textChanged(const QString& before)
@@ -76,8 +179,17 @@ class AccessiblePictureBox final : public QAccessibleWidget, public QAccessibleT
 {
 public:
     explicit AccessiblePictureBox(PictureBoxWidget* box)
-        : QAccessibleWidget(box, QAccessible::StaticText)
+        : QAccessibleWidget(box, QAccessible::EditableText)
     {
+    }
+
+    // Text that can be read, selected by nobody and changed only by the
+    // program: screen readers speak its caption and its line on focus.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -91,6 +203,9 @@ public:
     {
         if (kind == QAccessible::Value)
             return content();
+        // The tooltip repeats the line; as a description it would be spoken twice.
+        if (kind == QAccessible::Description)
+            return widget()->accessibleDescription();
         return QAccessibleWidget::text(kind);
     }
 
@@ -112,9 +227,16 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override { }
+    // The whole text is one run without attributes. Screen readers join the
+    // runs to find what to speak, so an empty run would cut a character off.
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        if (offset < 0 || offset >= characterCount()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
@@ -122,10 +244,32 @@ private:
     QString content() const { return static_cast<PictureBoxWidget*>(widget())->shownText(); }
 };
 
+class AccessibleNotice final : public QAccessibleWidget
+{
+public:
+    explicit AccessibleNotice(ResultNotice* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+
+    // Named as the box is, telling the line that was printed.
+    QString text(QAccessible::Text kind) const override
+    {
+        auto* notice = static_cast<ResultNotice*>(widget());
+        if (kind == QAccessible::Name)
+            return notice->parentWidget()->accessibleName();
+        if (kind == QAccessible::Description)
+            return notice->line();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* accessibleFactory(const QString&, QObject* object)
 {
     if (auto* box = dynamic_cast<PictureBoxWidget*>(object))
         return new AccessiblePictureBox(box);
+    if (auto* notice = dynamic_cast<ResultNotice*>(object))
+        return new AccessibleNotice(notice);
     return nullptr;
 }
 

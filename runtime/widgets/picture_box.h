@@ -6,12 +6,17 @@
 #include "runtime/controls.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QStringList>
+
+class QMenu;
 
 namespace runtime {
 
 // The output box: printed lines stand from its top left corner, one below the
 // other, and are drawn again whenever the box is exposed, until it is cleared.
+// What it shows can be copied with the platform's copy keys or from its
+// context menu; nothing in it can be typed over.
 class PictureBoxWidget final : public QFrame, public PictureBox
 {
     Q_OBJECT
@@ -25,13 +30,25 @@ public:
     // What the box shows, one line after the other, for screen readers.
     QString shownText() const { return lines_.join(QLatin1Char('\n')); }
 
+    // Puts what the box shows on the clipboard. An empty box copies nothing
+    // and leaves the clipboard as it was.
+    void copy() const;
+
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void textChanged(const QString& before);
+    void showContextMenu(const QPoint& globalPos, bool byKeyboard);
 
     QStringList lines_;
+    // Stands for each newly printed line to screen readers, which announce it
+    // wherever the focus is; it has no size and draws nothing.
+    QWidget* notice_;
+    QPointer<QMenu> menu_;
 };
 
 // Makes the text of every picture box readable by screen readers. Call it once

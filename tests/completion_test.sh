@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the shell completions of quomira on partial command lines: bash's
-# completion function and fish's completer on the same table of cases, and
-# zsh's file through zsh's parser.
+# completion function and fish's completer on one table of cases, and zsh's
+# completion system, typing into an interactive zsh, on the cases that leave
+# at most one choice (so that Tab completes the line or leaves it).
 # Usage: completion_test.sh COMPLETIONS_DIR
 set -u
 dir=$1
@@ -66,8 +67,28 @@ for entry in "${cases[@]}"; do
   fi
 done
 
-zsh -n "$dir/_quomira" || { echo "_quomira does not parse in zsh"; failures=$((failures + 1)); }
+# zsh: the line as Tab leaves it, from the cases with at most one offer.
+zsh_lines=()
+zsh_expected=()
+for entry in "${cases[@]}"; do
+  line=${entry%%|*}
+  read -r -a offers <<< "${entry#*|}"
+  [ "${#offers[@]}" -le 1 ] || continue
+  zsh_lines+=("$line")
+  completed=$line
+  [ "${#offers[@]}" -eq 0 ] || completed="${line% *} ${offers[0]}"
+  words=${completed#quomira}
+  read -r -a words <<< "$words"
+  zsh_expected+=("$line|${words[*]}")
+done
 head -n 1 "$dir/_quomira" | grep -qx '#compdef quomira' || { echo "_quomira is not bound to quomira"; failures=$((failures + 1)); }
+mapfile -t zsh_got < <(timeout 60 zsh -f "$(dirname "$0")/zsh_complete.zsh" "$dir" "${zsh_lines[@]}")
+for i in "${!zsh_expected[@]}"; do
+  if [ "${zsh_got[i]:-}" != "${zsh_expected[i]}" ]; then
+    echo "zsh: got '${zsh_got[i]:-nothing}', expected '${zsh_expected[i]}'"
+    failures=$((failures + 1))
+  fi
+done
 
 [ "$failures" -eq 0 ] || { echo "$failures completion cases failed"; exit 1; }
-echo "bash and fish complete quomira's options in all ${#cases[@]} cases"
+echo "bash and fish complete quomira's options in all ${#cases[@]} cases, zsh in ${#zsh_lines[@]}"

@@ -6,6 +6,7 @@
 #include "runtime/variant.h"
 #include "tests/support/recording_message_boxes.h"
 
+#include <cmath>
 #include <doctest/doctest.h>
 #include <string>
 #include <vector>
@@ -87,6 +88,31 @@ TEST_CASE("assign empties its source, copy does not")
     runtime::varDup(copy, destination);
     CHECK(copy == Variant(2.5));
     CHECK(destination == Variant(2.5));
+}
+
+TEST_CASE("assign and move leave the value in its destination and the source empty")
+{
+    const Variant values[] = { Variant(), Variant(-0.0), Variant(7.25), text(""),
+        text("a text too long for any small-string buffer") };
+    for (const bool assign : { true, false }) {
+        for (const Variant& before : values) {
+            for (const Variant& moved : values) {
+                INFO((assign ? "assign " : "move ")
+                    << moved.toText() << " onto " << before.toText());
+                Variant destination = before;
+                Variant source = moved;
+                if (assign)
+                    runtime::varMove(destination, source);
+                else
+                    destination = std::move(source);
+                CHECK(destination == moved);
+                CHECK(source.isEmpty());
+                // The sign of a zero survives.
+                if (const double* number = destination.number())
+                    CHECK(std::signbit(*number) == std::signbit(*moved.number()));
+            }
+        }
+    }
 }
 
 TEST_CASE("an untrapped error ends only the handler")

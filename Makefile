@@ -75,7 +75,8 @@ bench: deps
 	@cmake --build --preset release
 	@rm -rf $(BENCH_OUT)/callgrind && mkdir -p $(BENCH_OUT)/callgrind
 	@valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=$(BENCH_OUT)/callgrind/press.%p \
-	  --log-file=$(BENCH_OUT)/valgrind.log $(BENCH_OUT)/press_count 100
+	  --log-file=$(BENCH_OUT)/valgrind.log $(BENCH_OUT)/press_count 100 \
+	  || { echo "Counting the press instructions failed: see $(BENCH_OUT)/valgrind.log" >&2; exit 1; }
 	@$(BENCH_OUT)/press_bench --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true \
 	  --benchmark_min_time=0.05 --benchmark_format=json --benchmark_out=$(BENCH_OUT)/press.json >/dev/null
 	@$(BENCH_OUT)/window_press > $(BENCH_OUT)/window.txt 2>/dev/null

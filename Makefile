@@ -9,13 +9,14 @@
 # make soak     a million presses under the sanitizers, memory watched
 # make windows  cross-builds Quomira100.exe and quomira.exe for 64-bit Windows
 # make test-windows  also runs the Windows build's tests under Wine
+# make windows-package  the Windows release: a .zip and an installer
 
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
 NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
 TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db \
   lintian reuse librsvg2-bin bash-completion pkg-config zsh fish
 
-.PHONY: run test test-asan test-noqt build deps test-deps package package-identity bench fuzz soak windows test-windows
+.PHONY: run test test-asan test-noqt build deps test-deps package package-identity bench fuzz soak windows test-windows windows-package
 
 deps:
 	@sh tools/install-deps $(BUILD_PACKAGES)
@@ -100,7 +101,7 @@ soak: deps
 	@ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 build/asan/fuzz/soak
 
 WINDOWS_PACKAGES := cmake ninja-build make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  wine wine64 doctest-dev python3
+  wine wine64 doctest-dev python3 nsis
 
 # The Windows build needs no Qt. Its command line is compared with a native
 # build of the command line alone (build/windows-native).
@@ -116,3 +117,9 @@ windows:
 test-windows: windows
 	@sh tools/wine-prefix start
 	@status=0; ctest --preset windows || status=$$?; sh tools/wine-prefix stop; exit $$status
+
+# quomira100-1.00-win64.zip and quomira100-1.00-win64-setup.exe in this folder.
+windows-package: windows
+	@cp build/windows/packaging/windows/quomira100-1.00-win64.zip \
+	  build/windows/packaging/windows/quomira100-1.00-win64-setup.exe .
+	@ls -l quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe

@@ -20,7 +20,12 @@ class Variant
 public:
     enum class Type { Empty, Double, Text };
 
-    Variant() noexcept { }
+    // Whenever the value is no text, the number is the live member of the
+    // union (0 for an empty value), so moves and copies may read it.
+    Variant() noexcept
+        : number_(0)
+    {
+    }
     explicit Variant(double value) noexcept
         : type_(Type::Double)
         , number_(value)
@@ -78,8 +83,10 @@ public:
 
     void clear() noexcept
     {
-        if (type_ == Type::Text)
+        if (type_ == Type::Text) {
             text_.~basic_string();
+            number_ = 0;
+        }
         type_ = Type::Empty;
     }
 

@@ -63,8 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == sizeof(double)) {
         double value;
         std::memcpy(&value, data, sizeof value);
-        if (std::isfinite(value))
+        if (std::isfinite(value)) {
             printedReadsBack(value, text);
+        } else {
+            try {
+                runtime::numberToText(value);
+                fail("a value beyond the range was printed", text);
+            } catch (const runtime::RuntimeError& error) {
+                if (error.number() != runtime::RuntimeError::Overflow)
+                    fail("a value beyond the range raised another error", text);
+            }
+        }
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace runtime {
 
@@ -79,8 +80,11 @@ std::optional<double> parseNumber(std::string_view text)
             ++integerDigits;
             ++groupDigits;
         } else if (text[i] == ',') {
-            // One to three digits before the first separator, three after each.
-            if (groupDigits == 0 || groupDigits > 3 || (grouped && groupDigits != 3))
+            // One to three digits before the first separator, not beginning
+            // with 0 (nobody groups a leading zero: "0,001" is a decimal
+            // comma), and three after each.
+            if (groupDigits == 0 || groupDigits > 3 || (grouped && groupDigits != 3)
+                || (!grouped && text[mantissaStart] == '0'))
                 return std::nullopt;
             grouped = true;
             groupDigits = 0;
@@ -150,6 +154,9 @@ double toNumber(std::string_view text)
 
 std::string numberToText(double value)
 {
+    // A value beyond the range has no number text; no line may show one.
+    if (!std::isfinite(value))
+        throw RuntimeError(RuntimeError::Overflow);
     if (value == 0)
         return "0";
     std::string out;

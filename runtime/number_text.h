@@ -11,7 +11,8 @@ namespace runtime {
 
 // Reads a field text as a number, independent of the locale:
 //   [blanks] [+|-] [$] (digits [. [digits]] | . digits) [(e|E) [+|-] digits] [blanks]
-// The integer digits may be grouped with "," in strict groups of three. The
+// The integer digits may be grouped with "," in strict groups of three after a
+// first group of one to three digits that does not begin with 0. The
 // value is the correctly rounded double; a text whose value lies beyond the
 // double range is not a number, one that underflows reads as 0 or a subnormal.
 std::optional<double> parseNumber(std::string_view text);
@@ -25,7 +26,8 @@ double toNumber(std::string_view text);
 
 // The text a printed number takes: the shortest decimal that reads back to the
 // same double, in fixed notation for 1e-6 <= |x| < 1e21 and in exponent form
-// ("1e+21", "1.5e-7") otherwise. Both zeros print as "0".
+// ("1e+21", "1.5e-7") otherwise. Both zeros print as "0". An infinity or NaN
+// has no text: it raises the overflow error.
 std::string numberToText(double value);
 
 } // namespace runtime

@@ -103,7 +103,7 @@ TEST_CASE("prints the grown amount")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         const char* years;
         const char* rate;
         const char* amount;
@@ -138,7 +138,7 @@ TEST_CASE("every year follows the recurrence")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         const char* rate;
         const char* amount;
     };
@@ -177,7 +177,7 @@ TEST_CASE("year texts that name no year print nothing")
     rows.push_back({ "101", { yearWarning } });
     rows.push_back({ "five", { yearWarning } }); // letters become 0
     for (const Row& row : rows) {
-        INFO("\"", row.years, "\"");
+        INFO("\"", std::string(row.years), "\"");
         Press press(row.years, "0.1", "100");
         press.Picture1.printLine("$1 from an earlier press");
         press.click();
@@ -190,7 +190,7 @@ TEST_CASE("input checks")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         const char* years;
         const char* rate;
         const char* amount;
@@ -215,6 +215,10 @@ TEST_CASE("input checks")
         { "amount 0 and negative pass", "5", "0.1", "-5", {}, { "5", "0.1", "-5" } },
         { "year then rate", "200", "3", "100", { yearWarning, rateWarning },
             { "200", "3", "100" } },
+        // A comma-decimal fraction is no grouped number, so it is no number.
+        { "comma-decimal rate", "1", "0,001", "100", { rateWarning }, { "1", "0", "100" } },
+        { "comma-decimal amount", "1", "0.1", "00,100", { amountWarning }, { "1", "0.1", "0" } },
+        { "zero groups", "0,000", "0.1", "100", { yearWarning }, { "0", "0.1", "100" } },
     };
     for (const Row& row : rows) {
         INFO(row.name);
@@ -259,7 +263,7 @@ TEST_CASE("results beyond the range")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         const char* years;
         const char* amount;
         const char* line;
@@ -310,7 +314,7 @@ TEST_CASE("fields are read afresh at every use")
         { "6", 130, 222 }, { "7", 66, 160 }, { "100", 66, 160 }, { "50.5", 66, 159 }, // no year
     };
     for (const Row& row : rows) {
-        INFO("year \"", row.years, "\"");
+        INFO("year \"", std::string(row.years), "\"");
         CountingTextBox Y(row.years), R("0.1"), A("100");
         PlainPictureBox Picture1;
         RecordingMessageBoxes boxes;

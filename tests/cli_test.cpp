@@ -87,7 +87,7 @@ TEST_CASE("one press")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         Args arguments;
         std::string out;
         std::string err;
@@ -106,6 +106,9 @@ TEST_CASE("one press")
             3 },
         { "negative rate after --", { "--", "5", "-0.5", "100" }, "$3.125\n",
             "Error: Enter rate: Enter rate (.001-2.000)\n", 0 },
+        { "comma-decimal rate is no number", { "--", "1", "0,001", "100" }, "$100\n",
+            "Error: Enter rate: Enter rate (.001-2.000)\n", 0 },
+        { "grouped amount", { "1", "0.1", "1,000" }, "$1100\n", "", 0 },
         { "negative rate without --", { "5", "-0.5", "100" }, "", usage, 2 },
         { "too few", { "5", "0.1" }, "", usage, 2 },
         { "too many", { "5", "0.1", "100", "7" }, "", usage, 2 },

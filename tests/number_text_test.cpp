@@ -27,8 +27,8 @@ TEST_CASE("parses numbers")
 {
     struct Row
     {
-        const char* name;
-        const char* text;
+        std::string_view name;
+        std::string_view text;
         double value;
     };
     const Row rows[] = {
@@ -47,6 +47,8 @@ TEST_CASE("parses numbers")
         { "negative exponent", "1e-2", 0.01 },
         { "one group", "1,000", 1000.0 },
         { "groups and fraction", "12,345,678.5", 12345678.5 },
+        { "two digits in the first group", "12,345.5", 12345.5 },
+        { "group of zeros after the first", "1,000,000", 1000000.0 },
         { "half year", "50.5", 50.5 },
         { "correctly rounded", "0.1", 0.1 },
         { "largest double", "1.7976931348623157e308", std::numeric_limits<double>::max() },
@@ -66,9 +68,12 @@ TEST_CASE("parses numbers")
 
 TEST_CASE("rejects texts that are no numbers")
 {
-    for (const char* text : { "", "   ", "inf", "nan", "0x10", "&H10", "5%", "1.2.3", "1e", "1e+",
-             "--1", "+-1", "-", ".", "$", "$-5", "5$", "1,5", "1,00", ",100", "1,0000", "1,000,00",
-             "1,000,", "1 000", "e5", "1e1.5", "1e400", "-1e400", "abc", "5 years" }) {
+    for (const std::string_view text : { "", "   ", "inf", "nan", "0x10", "&H10", "5%", "1.2.3",
+             "1e", "1e+", "--1", "+-1", "-", ".", "$", "$-5", "5$", "1,5", "1,00", ",100", "1,0000",
+             "1,000,00", "1,000,", "1 000", "e5", "1e1.5", "1e400", "-1e400", "abc", "5 years",
+             // A first group that begins with 0: a comma-decimal number, not
+             // a grouped one.
+             "0,001", "00,100", "0,000", "01,000", "$0,500", "-0,001", "0,001.5", "0,000,000" }) {
         INFO("\"", text, "\"");
         CHECK_FALSE(parseNumber(text).has_value());
         CHECK_FALSE(runtime::isNumeric(text));
@@ -80,7 +85,7 @@ TEST_CASE("long texts")
     constexpr std::size_t megabyte = 1 << 20;
     struct Row
     {
-        const char* name;
+        std::string_view name;
         std::string text;
         bool isNumber;
         double value;
@@ -118,7 +123,7 @@ TEST_CASE("prints the shortest text that reads back")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         double value;
         const char* text;
     };
@@ -146,6 +151,31 @@ TEST_CASE("prints the shortest text that reads back")
     }
 }
 
+TEST_CASE("a value beyond the range has no text: printing it raises the overflow error")
+{
+    struct Row
+    {
+        std::string_view name;
+        double value;
+    };
+    const Row rows[] = {
+        { "infinity", std::numeric_limits<double>::infinity() },
+        { "negative infinity", -std::numeric_limits<double>::infinity() },
+        { "not a number", std::numeric_limits<double>::quiet_NaN() },
+        { "negative not a number", -std::numeric_limits<double>::quiet_NaN() },
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        try {
+            const std::string text = numberToText(row.value);
+            FAIL_CHECK("printed as \"", text, "\"");
+        } catch (const runtime::RuntimeError& error) {
+            CHECK(error.number() == runtime::RuntimeError::Overflow);
+            CHECK(error.description() == "Overflow");
+        }
+    }
+}
+
 TEST_CASE("every printed number reads back to the same double")
 {
     // Random bit patterns cover every exponent, subnormals and both signs.
@@ -166,7 +196,7 @@ TEST_CASE("texts near numbers follow the grammar")
     // An independent reading of the grammar: a regular expression for the
     // form, strtod (correctly rounded, in the C locale) for the value.
     const std::regex grammar(
-        R"(^[ \t]*[+-]?\$?((\d{1,3}(,\d{3})+|\d+)(\.\d*)?|\.\d+)([eE][+-]?\d+)?[ \t]*$)");
+        R"(^[ \t]*[+-]?\$?(([1-9]\d{0,2}(,\d{3})+|\d+)(\.\d*)?|\.\d+)([eE][+-]?\d+)?[ \t]*$)");
     const auto reference = [&](const std::string& text) -> std::optional<double> {
         return std::regex_match(text, grammar) ? referenceValue(text) : std::nullopt;
     };

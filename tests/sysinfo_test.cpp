@@ -39,7 +39,7 @@ TEST_CASE("GetKeyValue reads values")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         std::uint32_t type;
         std::optional<std::string> stored; // empty: no such value
         bool found;
@@ -97,7 +97,7 @@ TEST_CASE("StartSysInfo finds and starts the tool")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         std::optional<std::string> path; // location 1; empty: missing
         std::uint32_t pathType;
         std::optional<std::string> folder; // location 2; empty: missing
@@ -200,7 +200,7 @@ TEST_CASE("StartSysInfo starts a real program")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         const char* file; // "": missing
         bool executable;
         bool starts;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "runtime/controls.h"
 #include "runtime/error.h"
 #include "runtime/event_handler.h"
 #include "runtime/variant.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <doctest/doctest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ TEST_CASE("variant multiply and add")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         bool multiply;
         Variant left, right, result;
     };
@@ -51,7 +53,7 @@ TEST_CASE("variant arithmetic raises run-time errors")
 {
     struct Row
     {
-        const char* name;
+        std::string_view name;
         bool multiply;
         Variant left, right;
         int number;
@@ -73,6 +75,20 @@ TEST_CASE("variant arithmetic raises run-time errors")
             CHECK(error.number() == row.number);
             CHECK(error.description() == row.description);
         }
+    }
+}
+
+TEST_CASE("a value beyond the range is never printed")
+{
+    // Nothing in the calculation lets one through; if anything ever did, the
+    // print raises the overflow error and leaves no line.
+    for (const double value : { std::numeric_limits<double>::infinity(),
+             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() }) {
+        INFO(value);
+        runtime::PlainPictureBox box;
+        CHECK_THROWS_AS(runtime::print(box, "$", value), RuntimeError);
+        CHECK_THROWS_AS(runtime::print(box, "$", Variant(value)), RuntimeError);
+        CHECK(box.lines().empty());
     }
 }
 

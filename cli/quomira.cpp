@@ -41,7 +41,8 @@ Examples:
   quomira -- 5 -0.5 100        a negative rate
 
 Exit status: 0 a line was printed, 1 no line was printed, 2 a usage error,
-3 the calculation left the range of numbers (a line printed before stays).
+3 the calculation left the range of numbers (a line printed before stays),
+4 the output could not be written (the reason is on standard error).
 )";
 
 // After the version line, as GNU's command-line tools print it.

@@ -14,4 +14,8 @@ namespace cli {
 // 3 a press ended in a run-time error.
 int runQuomira(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);
 
+// The exit status when the output could not be written; whatever the press
+// gave, the output is lost.
+inline constexpr int writeErrorStatus = 4;
+
 } // namespace cli

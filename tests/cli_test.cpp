@@ -3,6 +3,8 @@
 
 #include "tests/support/process.h"
 
+#include <cerrno>
+#include <cstring>
 #include <doctest/doctest.h>
 #include <sstream>
 #include <string>
@@ -131,6 +133,49 @@ TEST_CASE("one press")
         CHECK(run.status == row.status);
     }
 }
+
+#ifndef _WIN32
+TEST_CASE("output that cannot be written is reported")
+{
+    // /dev/full takes no byte; a closed descriptor 1 takes none either. The
+    // program must not claim success when its output is lost.
+    struct Row
+    {
+        std::string_view name;
+        Args arguments;
+        testsupport::Output output;
+        int error;
+        std::string reported = ""; // on standard error before the reason
+    };
+    using testsupport::Output;
+    const Row rows[] = {
+        { "a line to a full disk", { "1", "0.1", "100" }, Output::File, ENOSPC },
+        { "a table to a full disk", { "--table", "0.1", "100" }, Output::File, ENOSPC },
+        { "help to a full disk", { "--help" }, Output::File, ENOSPC },
+        { "version to a full disk", { "--version" }, Output::File, ENOSPC },
+        { "a line, output closed", { "1", "0.1", "100" }, Output::Closed, EBADF },
+        { "a table, output closed", { "--table", "0.1", "100" }, Output::Closed, EBADF },
+        { "help, output closed", { "--help" }, Output::Closed, EBADF },
+        // The write error wins over the overflow: the line printed before
+        // it is lost too.
+        { "overflow after a lost line", { "7", "2", "1e300" }, Output::File, ENOSPC, overflow },
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        const ProcessResult run =
+            testsupport::runProcess(cliPath(), row.arguments, { "", row.output, "/dev/full" });
+        const std::string reason = std::string("quomira: ") + std::strerror(row.error) + "\n";
+        CHECK(run.err == row.reported + reason);
+        CHECK(run.status == 4);
+    }
+
+    // Nothing to write is no error, wherever the output goes.
+    const ProcessResult quiet =
+        testsupport::runProcess(cliPath(), { "05", "0.1", "100" }, { "", Output::Closed, "" });
+    CHECK(quiet.err == "");
+    CHECK(quiet.status == 1);
+}
+#endif
 
 TEST_CASE("help shows examples")
 {

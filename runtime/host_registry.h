@@ -12,8 +12,9 @@ namespace runtime {
 // that leads to a system information program: the value "PATH" of the key
 // "SOFTWARE\Microsoft\Shared Tools\MSINFO" below the local machine root holds
 // the full path of the first of hardinfo2, hardinfo, kinfocenter and lshw-gtk
-// found on PATH, as a string with its terminating zero. Every other key is
-// missing, and any access beyond reading is refused.
+// found in an absolute folder of PATH (relative entries are skipped), as a
+// string with its terminating zero. Every other key is missing, and any
+// access beyond reading is refused.
 class HostRegistry final : public Registry
 {
 public:

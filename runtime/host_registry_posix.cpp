@@ -40,8 +40,10 @@ std::string findSystemInformationTool()
         std::size_t start = 0;
         while (start <= folders.size()) {
             const std::size_t end = std::min(folders.find(':', start), folders.size());
-            // An empty entry would mean the working folder: skip it.
-            if (end > start) {
+            // An empty entry means the working folder and any other relative
+            // one a folder below or beside it: only absolute entries are
+            // searched, so the working folder never supplies the tool.
+            if (end > start && folders[start] == '/') {
                 std::string candidate(folders.substr(start, end - start));
                 candidate += '/';
                 candidate += tool;

@@ -8,8 +8,8 @@
 namespace runtime {
 
 // Starts programs and looks up files on the machine the program runs on.
-// Where the path separator is "/", a "\" in a path reads as one too, so a
-// folder taken from the registry names the same place on every platform.
+// Paths are taken exactly as given, in the platform's own form: on POSIX "\"
+// is an ordinary file-name character, so a path is never turned into another.
 class HostShell final : public Shell
 {
 public:

@@ -5,7 +5,6 @@
 
 #include "runtime/error.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -16,16 +15,11 @@ extern char** environ;
 
 namespace runtime {
 
-static std::string hostPath(std::string_view path)
-{
-    std::string host(path);
-    std::ranges::replace(host, '\\', '/');
-    return host;
-}
-
 void HostShell::startProgram(std::string_view path, int /*windowStyle*/)
 {
-    const std::string program = hostPath(path);
+    // "\\" is an ordinary character of a file name here: the path is used
+    // exactly as given, never rewritten into another one.
+    const std::string program(path);
     if (program.empty())
         throw RuntimeError(RuntimeError::InvalidCall);
 
@@ -49,7 +43,7 @@ void HostShell::startProgram(std::string_view path, int /*windowStyle*/)
 
 std::string HostShell::dir(std::string_view path)
 {
-    const std::string file = hostPath(path);
+    const std::string file(path);
     struct stat info
     {
     };

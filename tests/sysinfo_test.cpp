@@ -151,10 +151,11 @@ TEST_CASE("StartSysInfo finds and starts the tool")
 
 namespace {
 
-// Writes a program that leaves a file beside itself when it runs.
+// Writes a program that leaves a file beside itself when it runs. It uses
+// no other program, so it runs whatever PATH holds.
 fs::path writeProgram(const fs::path& path, bool executable)
 {
-    std::ofstream(path) << "#!/bin/sh\ntouch \"$0.ran\"\n";
+    std::ofstream(path) << "#!/bin/sh\n: > \"$0.ran\"\n";
     fs::permissions(path,
         executable ? fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec
                    : fs::perms::owner_read | fs::perms::owner_write);
@@ -169,6 +170,23 @@ Texts filesIn(const fs::path& folder)
     std::ranges::sort(names);
     return names;
 }
+
+// Makes the folder the working folder for the life of the object.
+class ScopedWorkingFolder
+{
+public:
+    explicit ScopedWorkingFolder(const fs::path& folder)
+        : saved_(fs::current_path())
+    {
+        fs::current_path(folder);
+    }
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+    ~ScopedWorkingFolder() { fs::current_path(saved_); }
+
+private:
+    fs::path saved_;
+};
 
 // Sets PATH for the life of the object.
 class ScopedPath
@@ -217,11 +235,8 @@ TEST_CASE("StartSysInfo starts a real program")
         const fs::path path = *row.file ? writeProgram(folder.file(row.file), row.executable)
                                         : folder.file("missing");
 
-        // The registry names the program with "\" separators, as on Windows.
-        std::string registryPath = path.string();
-        std::ranges::replace(registryPath, '/', '\\');
         MemoryRegistry registry;
-        registry.set(location1, "PATH", { 1, registryPath + '\0' });
+        registry.set(location1, "PATH", { 1, path.string() + '\0' });
         runtime::HostShell shell;
         RecordingMessageBoxes boxes;
         about::StartSysInfo(registry, shell, boxes);
@@ -266,6 +281,99 @@ TEST_CASE("the host registry finds a tool on PATH")
         const ScopedPath path("/nonexistent");
         CHECK_FALSE(about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value));
         CHECK(value == "");
+    }
+}
+
+TEST_CASE("on POSIX a backslash is an ordinary character of a path")
+{
+    // A folder whose name holds "\" beside the folders that name would
+    // stand for if "\" were a separator: only the exact path may be used.
+    TempDir root;
+    const fs::path odd = root.file("a\\b");
+    const fs::path decoy = root.path() / "a" / "b";
+    fs::create_directories(odd);
+    fs::create_directories(decoy);
+    const fs::path tool = writeProgram(odd / "hardinfo", true);
+    writeProgram(decoy / "hardinfo", true);
+
+    SUBCASE("the tool found on PATH is started as found")
+    {
+        const ScopedPath path(odd.string() + ":/nonexistent");
+        runtime::HostRegistry registry;
+        runtime::HostShell shell;
+        RecordingMessageBoxes boxes;
+        about::StartSysInfo(registry, shell, boxes);
+        CHECK(boxes.boxes.empty());
+        CHECK(waitUntil([&] { return fs::exists(tool.string() + ".ran"); }));
+        // One program was started, and it was the one found.
+        CHECK(filesIn(decoy) == Texts { "hardinfo" });
+    }
+    SUBCASE("the file lookup tests the exact path")
+    {
+        runtime::HostShell shell;
+        std::ofstream(odd / "MSINFO32.EXE") << "";
+        CHECK(shell.dir((odd / "MSINFO32.EXE").string()) == "MSINFO32.EXE");
+        // "a\b" + "\MSINFO32.EXE" names a file "b\MSINFO32.EXE" in "a", not
+        // the file in "a/b".
+        std::ofstream(decoy / "MSINFO32.EXE") << "";
+        CHECK(shell.dir(odd.string() + "\\MSINFO32.EXE") == "");
+        std::ofstream(root.path() / "a" / "b\\MSINFO32.EXE") << "";
+        CHECK(shell.dir(odd.string() + "\\MSINFO32.EXE") == "");
+        CHECK(shell.dir((root.path() / "a").string() + "/b\\MSINFO32.EXE") == "b\\MSINFO32.EXE");
+    }
+    SUBCASE("a missing exact path starts nothing")
+    {
+        MemoryRegistry registry;
+        registry.set(location1, "PATH", { 1, root.path().string() + "/a\\b\\hardinfo" + '\0' });
+        runtime::HostShell shell;
+        RecordingMessageBoxes boxes;
+        about::StartSysInfo(registry, shell, boxes);
+        CHECK(boxes.boxes.size() == 1);
+        CHECK(filesIn(decoy) == Texts { "hardinfo" });
+        CHECK(filesIn(odd) == Texts { "hardinfo" });
+    }
+}
+
+TEST_CASE("the host registry searches only absolute PATH entries")
+{
+    // A tool in the working folder and in folders below and beside it, all
+    // named by relative entries, none of which may be searched.
+    TempDir root;
+    const fs::path work = root.file("work");
+    fs::create_directories(work / "sub");
+    fs::create_directories(root.file("beside"));
+    writeProgram(work / "hardinfo", true);
+    writeProgram(work / "sub" / "hardinfo", true);
+    writeProgram(root.file("beside") / "hardinfo", true);
+    const fs::path absolute = root.file("tools");
+    fs::create_directories(absolute);
+    const fs::path tool = writeProgram(absolute / "lshw-gtk", true);
+    const ScopedWorkingFolder inWork(work);
+
+    struct Row
+    {
+        std::string_view name;
+        std::string path;
+        std::string found; // "": none
+    };
+    const Row rows[] = {
+        { "working folder as .", ".", "" },
+        { "working folder as ./", "./", "" },
+        { "a folder below", "sub", "" },
+        { "a folder beside", "../beside", "" },
+        { "empty entries", "::", "" },
+        { "relative entries before an absolute one", ".:sub:../beside:" + absolute.string(),
+            tool.string() },
+        { "an absolute one before relative ones", absolute.string() + ":.:sub", tool.string() },
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        const ScopedPath path(row.path);
+        runtime::HostRegistry registry;
+        std::string value;
+        CHECK(about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value)
+            == !row.found.empty());
+        CHECK(value == row.found);
     }
 }
 

@@ -17,8 +17,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 using runtime::Registry;
 using Texts = std::vector<std::string>;
@@ -101,25 +106,28 @@ TEST_CASE("StartSysInfo finds and starts the tool")
         std::optional<std::string> path; // location 1; empty: missing
         std::uint32_t pathType;
         std::optional<std::string> folder; // location 2; empty: missing
+        Texts looked; // file lookups
         Texts started;
         bool unavailable;
     };
     const std::nullopt_t none = std::nullopt;
     const Row rows[] = {
-        { "path started without a file test", bytes("C:\\Sys\\msinfo32.exe", 20), 1, none,
+        { "path started without a file test", bytes("C:\\Sys\\msinfo32.exe", 20), 1, none, {},
             { "C:\\Sys\\msinfo32.exe" }, false },
-        { "path that starts nothing", bytes("C:\\Gone\\msinfo32.exe", 21), 1, none, {}, true },
+        { "path that starts nothing", bytes("C:\\Gone\\msinfo32.exe", 21), 1, none, {}, {}, true },
         { "folder with the tool", none, 1, bytes("C:\\Sys", 7), { "C:\\Sys\\MSINFO32.EXE" },
-            false },
-        { "folder ending in a separator", none, 1, bytes("C:\\Sys\\", 8),
-            { "C:\\Sys\\\\MSINFO32.EXE" }, false },
-        { "folder without the tool", none, 1, bytes("C:\\Empty", 9), {}, true },
-        { "both missing", none, 1, none, {}, true },
-        { "path of another type", bytes("C:\\Sys\\msinfo32.exe", 20), 2, bytes("C:\\Sys", 7), {},
-            true },
-        { "path of size 0", std::string(), 1, bytes("C:\\Sys", 7), {}, true },
-        { "path too long counts as missing", std::string(2000, 'x'), 1, bytes("C:\\Sys", 7),
             { "C:\\Sys\\MSINFO32.EXE" }, false },
+        { "folder ending in a separator", none, 1, bytes("C:\\Sys\\", 8),
+            { "C:\\Sys\\\\MSINFO32.EXE" }, { "C:\\Sys\\\\MSINFO32.EXE" }, false },
+        // The file could be started, but the lookup does not find it.
+        { "folder without the tool", none, 1, bytes("C:\\Empty", 9), { "C:\\Empty\\MSINFO32.EXE" },
+            {}, true },
+        { "both missing", none, 1, none, {}, {}, true },
+        { "path of another type", bytes("C:\\Sys\\msinfo32.exe", 20), 2, bytes("C:\\Sys", 7), {},
+            {}, true },
+        { "path of size 0", std::string(), 1, bytes("C:\\Sys", 7), {}, {}, true },
+        { "path too long counts as missing", std::string(2000, 'x'), 1, bytes("C:\\Sys", 7),
+            { "C:\\Sys\\MSINFO32.EXE" }, { "C:\\Sys\\MSINFO32.EXE" }, false },
     };
     for (const Row& row : rows) {
         INFO(row.name);
@@ -130,12 +138,13 @@ TEST_CASE("StartSysInfo finds and starts the tool")
             registry.set(location2, "MSINFO", { 1, *row.folder });
         RecordingShell shell;
         shell.programs = { "C:\\Sys\\msinfo32.exe", "C:\\Sys\\MSINFO32.EXE",
-            "C:\\Sys\\\\MSINFO32.EXE" };
+            "C:\\Sys\\\\MSINFO32.EXE", "C:\\Empty\\MSINFO32.EXE" };
         shell.files = { "C:\\Sys\\MSINFO32.EXE", "C:\\Sys\\\\MSINFO32.EXE" };
         RecordingMessageBoxes boxes;
 
         about::StartSysInfo(registry, shell, boxes);
 
+        CHECK(shell.looked == row.looked);
         CHECK(shell.started == row.started);
         if (!row.started.empty())
             CHECK(shell.lastWindowStyle == 1);
@@ -376,5 +385,45 @@ TEST_CASE("the host registry searches only absolute PATH entries")
         CHECK(value == row.found);
     }
 }
+
+#ifdef __linux__
+TEST_CASE("the started tool runs in its own session and leaves no zombie")
+{
+    // The tool writes its /proc stat line: "PID (NAME) STATE PPID PGRP SID ...".
+    TempDir folder;
+    const fs::path tool = folder.file("tool");
+    std::ofstream(tool) << "#!/bin/sh\nread -r stat < /proc/$$/stat\n"
+                           "echo \"$stat\" > \"$0.part\"\n"
+                           "echo done >> \"$0.part\"\n";
+    fs::permissions(tool, fs::perms::owner_all);
+    MemoryRegistry registry;
+    registry.set(location1, "PATH", { 1, tool.string() + '\0' });
+    runtime::HostShell shell;
+    RecordingMessageBoxes boxes;
+    about::StartSysInfo(registry, shell, boxes);
+    REQUIRE(boxes.boxes.empty());
+
+    const fs::path written = tool.string() + ".part";
+    std::string stat;
+    REQUIRE(waitUntil([&] {
+        std::ifstream in(written);
+        std::string last;
+        std::getline(in, stat);
+        return std::getline(in, last) && last == "done";
+    }));
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    const long pid = std::stol(stat);
+    std::string state;
+    long parent = 0, group = 0, session = 0;
+    fields >> state >> parent >> group >> session;
+    CHECK(session == pid);
+    CHECK(group == pid);
+    CHECK(session != getsid(0));
+
+    // Once it has ended nothing of it stays: an unreaped child would stay in
+    // /proc as a zombie for as long as this process runs.
+    CHECK(waitUntil([&] { return !fs::exists("/proc/" + std::to_string(pid)); }));
+}
+#endif
 
 #endif

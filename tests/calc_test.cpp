@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calc/command1_click.h"
+#include "calc/growth.h"
 #include "runtime/event_handler.h"
 #include "runtime/number_text.h"
 #include "tests/support/recording_message_boxes.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <doctest/doctest.h>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,8 @@ TEST_CASE("input checks")
         { "half year passes", "50.5", "0.1", "100", {}, { "50.5", "0.1", "100" } },
         { "year 0", "0", "0.1", "100", { yearWarning }, { "0", "0.1", "100" } },
         { "year negative", "-3", "0.1", "100", { yearWarning }, { "-3", "0.1", "100" } },
+        { "year 0.5", "0.5", "0.1", "100", { yearWarning }, { "0.5", "0.1", "100" } },
+        { "year just below 1", "0.999", "0.1", "100", { yearWarning }, { "0.999", "0.1", "100" } },
         { "year 100.5", "100.5", "0.1", "100", { yearWarning }, { "100.5", "0.1", "100" } },
         { "rate 0.0009", "5", "0.0009", "100", { rateWarning }, { "5", "0.0009", "100" } },
         { "rate 2.0001", "5", "2.0001", "100", { rateWarning }, { "5", "2.0001", "100" } },
@@ -265,24 +269,77 @@ TEST_CASE("results beyond the range")
     {
         std::string_view name;
         const char* years;
+        const char* rate;
         const char* amount;
         const char* line;
         bool overflows;
     };
     const Row rows[] = {
-        { "first product of year 1", "1", "1e308", "", true },
-        { "year 7 prints, then the chain overflows", "7", "1e300", "$2.1870000000000003e+303",
+        { "first product of year 1", "1", "2", "1e308", "", true },
+        { "year 7 prints, then the chain overflows", "7", "2", "1e300", "$2.1870000000000003e+303",
             true },
-        { "year 20 lies beyond the overflow", "20", "1e300", "", true },
-        { "year 1 prints, then year 99 overflows", "1", "1.1e261", "$3.3e+261", true },
-        { "year 99 just within the range", "1", "1e261", "$3e+261", false },
+        { "year 20 lies beyond the overflow", "20", "2", "1e300", "", true },
+        { "year 1 prints, then year 99 overflows", "1", "2", "1.1e261", "$3.3e+261", true },
+        { "year 99 just within the range", "1", "2", "1e261", "$3e+261", false },
+        // Sums that leave the range where no product does.
+        { "sum of year 1", "1", "1", "1e308", "", true },
+        { "year 1 prints, then the sum of year 2", "1", "0.5", "1e308", "$1.5e+308", true },
+        { "sum of year 2", "2", "0.5", "1e308", "", true },
+        { "year 3 prints, then the sum of year 4", "3", "0.5", "5e307", "$1.6875e+308", true },
+        { "year 4 prints, then the sum of year 5", "4", "1", "1e307", "$1.6e+308", true },
+        { "sum of year 5 on the way to year 6", "6", "1", "1e307", "", true },
+        { "year 6 prints, then the chain's first sum", "6", "1", "1.5e306", "$9.6e+307", true },
+        { "the chain's first sum, in year 7", "7", "1", "1.5e306", "", true },
     };
     for (const Row& row : rows) {
         INFO(row.name);
-        Press press(row.years, "2", row.amount);
+        Press press(row.years, row.rate, row.amount);
         press.click();
         CHECK(press.line() == row.line);
         CHECK(press.shown() == (row.overflows ? Texts { overflow } : Texts {}));
+    }
+}
+
+TEST_CASE("each sum of a direct year is checked for overflow")
+{
+    // The printed line alone would not show a missing check: a value beyond
+    // the range cannot be printed either. The direct value itself must raise
+    // the error at the sum that leaves the range, where the product is still
+    // within it.
+    struct Row
+    {
+        const char* rate;
+        const char* amount;
+        int year;
+        std::optional<double> value; // empty: the overflow error
+    };
+    const Row rows[] = {
+        { "1", "1e308", 1, std::nullopt },
+        { "0.5", "1e308", 1, 1.5e308 },
+        { "0.5", "1e308", 2, std::nullopt },
+        { "0.5", "5e307", 3, 1.6875e308 },
+        { "0.5", "5e307", 4, std::nullopt },
+        { "1", "1e307", 4, 1.6e308 },
+        { "1", "1e307", 5, std::nullopt },
+        { "1", "1e307", 6, std::nullopt },
+    };
+    for (const Row& row : rows) {
+        INFO("rate ", std::string(row.rate), ", amount ", std::string(row.amount), ", year ",
+            row.year);
+        PlainTextBox Y(std::to_string(row.year)), R(row.rate), A(row.amount);
+        PlainPictureBox Picture1;
+        RecordingMessageBoxes boxes;
+        const calc::Form1Controls form { Y, R, A, Picture1, boxes };
+        if (row.value) {
+            CHECK(calc::directValue(form, row.year) == *row.value);
+        } else {
+            try {
+                const double value = calc::directValue(form, row.year);
+                FAIL_CHECK("no run-time error; the value was ", value);
+            } catch (const runtime::RuntimeError& error) {
+                CHECK(error.number() == runtime::RuntimeError::Overflow);
+            }
+        }
     }
 }
 

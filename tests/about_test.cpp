@@ -51,6 +51,8 @@ private slots:
     void keysCloseAndPress();
     void mainWindowStaysUsable();
     void systemInfoStartsTheTool();
+    void escapeUnloadsLikeOk_data();
+    void escapeUnloadsLikeOk();
 };
 
 void AboutTest::controlsStandAsTabled_data()
@@ -216,6 +218,42 @@ void AboutTest::systemInfoStartsTheTool()
     QCOMPARE(fixture.shell.started, std::vector<std::string> { "/usr/bin/info-tool" });
     QVERIFY(fixture.boxes.boxes.empty());
     QVERIFY(fixture.dialog());
+}
+
+void AboutTest::escapeUnloadsLikeOk_data()
+{
+    QTest::addColumn<bool>("byEscape");
+
+    QTest::newRow("Escape") << true;
+    QTest::newRow("OK") << false;
+}
+
+void AboutTest::escapeUnloadsLikeOk()
+{
+    QFETCH(bool, byEscape);
+    Fixture fixture;
+    fixture.chooseAbout();
+    frmAbout* dialog = fixture.dialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    // Marks that only a new load clears: a changed title, the focus moved on.
+    fixture.inDialog<QLabel>("lblTitle")->setText("not reloaded");
+    fixture.inDialog("cmdSysInfo")->setFocus();
+    QCOMPARE(dialog->focusWidget(), fixture.inDialog("cmdSysInfo"));
+
+    if (byEscape)
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(fixture.inDialog("cmdOK"), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+
+    // The next About loads the dialog afresh: Form_Load sets the title again
+    // and the focus is on OK.
+    fixture.chooseAbout();
+    QCOMPARE(fixture.dialog(), dialog);
+    QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
+    QCOMPARE(dialog->focusWidget(), fixture.inDialog("cmdOK"));
+    QVERIFY(fixture.boxes.boxes.empty());
 }
 
 QTEST_MAIN(AboutTest)

@@ -11,9 +11,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <clocale>
 
 using Fixture = Form1Fixture;
 
@@ -37,6 +39,9 @@ private slots:
     void exitClosesEveryWindow();
     void programEnds_data();
     void programEnds();
+    void inputWarningsAreRealMessageBoxes();
+    void calculatesAlikeInACommaDecimalLocale_data();
+    void calculatesAlikeInACommaDecimalLocale();
 };
 
 void Form1Test::controlsStandAsTabled_data()
@@ -284,6 +289,149 @@ void Form1Test::programEnds()
     // A program that does not end is stopped with another status.
     QTimer::singleShot(5000, &fixture.form, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
+}
+
+namespace {
+
+// Presses Calculate on a main window with real message boxes and closes each
+// box with its OK button as it opens; returns what each box showed.
+QStringList pressWithRealBoxes(const char* years, const char* rate, const char* amount)
+{
+    runtime::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
+    MemoryRegistry registry;
+    RecordingShell shell;
+    Form1 form(runtime::Services { testApp, boxes, registry, shell });
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("the main window was never shown");
+    form.findChild<QLineEdit*>("Y")->setText(QString::fromUtf8(years));
+    form.findChild<QLineEdit*>("R")->setText(QString::fromUtf8(rate));
+    form.findChild<QLineEdit*>("A")->setText(QString::fromUtf8(amount));
+
+    QStringList seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        seen << QStringList { box->windowTitle(), box->text(), buttons.join(','),
+            box->standardButtons() == QMessageBox::Ok ? "Ok" : "other buttons",
+            box->icon() == QMessageBox::NoIcon ? "no icon" : "icon",
+            box->windowModality() == Qt::ApplicationModal ? "application modal"
+                                                          : "not application modal" }
+                    .join(" | ");
+        box->button(QMessageBox::Ok)->click();
+    });
+    closer.start(0);
+    QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    closer.stop();
+    return seen;
+}
+
+} // namespace
+
+void Form1Test::inputWarningsAreRealMessageBoxes()
+{
+    // Each warning carries its own title, never the application's.
+    const QStringList seen = pressWithRealBoxes("", "", "");
+    QCOMPARE(seen,
+        (QStringList {
+            "Error: Enter amount | Enter Correct amount | OK | Ok | no icon | application modal",
+            "Error: Enter year | Enter year (1-100) | OK | Ok | no icon | application modal",
+            "Error: Enter rate | Enter rate (.001-2.000) | OK | Ok | no icon | application modal",
+        }));
+}
+
+void Form1Test::calculatesAlikeInACommaDecimalLocale_data()
+{
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("fieldsAfter");
+
+    const QString amount = QStringLiteral("Error: Enter amount");
+    const QString year = QStringLiteral("Error: Enter year");
+    const QString rate = QStringLiteral("Error: Enter rate");
+    QTest::newRow("0.1 is a number")
+        << "1"
+        << "0.1"
+        << "100"
+        << "$110" << QStringList() << QStringList { "1", "0.1", "100" };
+    QTest::newRow("year 6 prints its fraction with a point")
+        << "6"
+        << "0.1"
+        << "100"
+        << "$177.15609999999998" << QStringList() << QStringList { "6", "0.1", "100" };
+    QTest::newRow("chained year") << "3"
+                                  << "0.05"
+                                  << "1000"
+                                  << "$1157.625" << QStringList()
+                                  << QStringList { "3", "0.05", "1000" };
+    QTest::newRow("0,1 is no number")
+        << "1"
+        << "0,1"
+        << "100"
+        << "$100" << QStringList { rate } << QStringList { "1", "0", "100" };
+    QTest::newRow("comma-decimal amount is no number")
+        << "1"
+        << "0.1"
+        << "2,5"
+        << "$0" << QStringList { amount } << QStringList { "1", "0.1", "0" };
+    QTest::newRow("comma-decimal year is no number")
+        << "1,0"
+        << "0.1"
+        << "100"
+        << "" << QStringList { year } << QStringList { "0", "0.1", "100" };
+    QTest::newRow("grouped amount")
+        << "1"
+        << "0.1"
+        << "1,000"
+        << "$1100" << QStringList() << QStringList { "1", "0.1", "1,000" };
+}
+
+void Form1Test::calculatesAlikeInACommaDecimalLocale()
+{
+    QFETCH(QString, years);
+    QFETCH(QString, rate);
+    QFETCH(QString, amount);
+    QFETCH(QString, line);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, fieldsAfter);
+
+    // As Qt does at start from the environment, the C library's locale is
+    // set; where the system lacks it, from the copy the test build made.
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    if (!german) {
+        qputenv("LOCPATH", QUOMIRA_TEST_LOCALES);
+        german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+        qunsetenv("LOCPATH");
+    }
+    QVERIFY2(german, "no de_DE.UTF-8 locale: the comma_decimal_locale test makes it");
+    const QLocale savedLocale;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_ALL, saved.c_str());
+        QLocale::setDefault(savedLocale);
+    });
+    QCOMPARE(std::localeconv()->decimal_point, ",");
+
+    Fixture fixture;
+    fixture.fill(qPrintable(years), qPrintable(rate), qPrintable(amount));
+    QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);
+    QCOMPARE(fixture.picture()->shownText(), line);
+    QStringList shown;
+    for (const auto& box : fixture.boxes.boxes)
+        shown << QString::fromStdString(box.title.value_or(""));
+    QCOMPARE(shown, warnings);
+    QCOMPARE((QStringList { fixture.field("Y")->text(), fixture.field("R")->text(),
+                 fixture.field("A")->text() }),
+        fieldsAfter);
 }
 
 QTEST_MAIN(Form1Test)

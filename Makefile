@@ -15,6 +15,7 @@ BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins li
 NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
 TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db locales \
   lintian reuse librsvg2-bin bash-completion pkg-config zsh fish
+TEST_PACKAGES += xdotool xclip dbus-daemon dbus-bin at-spi2-core orca python3-pyatspi
 
 .PHONY: run test test-asan test-noqt build deps test-deps package package-identity bench fuzz soak windows test-windows windows-package
 

@@ -1,0 +1,99 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The copied line reaches other programs. The real program runs in a virtual
+# X server and is driven with real keys; xclip reads the clipboard from
+# outside. An X clipboard lives only while its owner runs, so every reading
+# is made while the program still runs.
+# Usage: copy_test.sh PROGRAM
+set -eu
+program=$1
+
+for tool in xvfb-run xauth xdotool xclip; do
+  command -v "$tool" >/dev/null 2>&1 || {
+    echo "copy_test: $tool is missing; make test-deps installs it"
+    exit 1
+  }
+done
+if [ -z "${QUOMIRA_IN_XVFB:-}" ]; then
+  QUOMIRA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" sh "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+line='$177.15609999999998'
+earlier='copied earlier'
+pids=""
+trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done' EXIT
+
+fail() {
+  echo "copy_test: $*"
+  exit 1
+}
+
+# wait_until WHAT COMMAND...: runs COMMAND until it succeeds, 20 s at most.
+wait_until() {
+  what=$1
+  shift
+  deadline=$(($(date +%s) + 20))
+  until "$@"; do
+    [ "$(date +%s)" -lt "$deadline" ] || fail "timed out waiting until $what"
+    sleep 0.05
+  done
+}
+
+clipboard_is() {
+  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+# The program's windows on the screen: its main window, and its menu while
+# one is open.
+windows_shown() {
+  [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq "$1" ]
+}
+
+# Another program owns the clipboard; it stops when it loses it.
+own_clipboard() {
+  printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  owner=$!
+  pids="$pids $owner"
+  wait_until "the clipboard holds '$1'" clipboard_is "$1"
+}
+
+"$program" >/dev/null 2>&1 &
+app=$!
+pids="$pids $app"
+find_window() {
+  window=$(xdotool search --onlyvisible --name '^Quomira 1.00$' 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+wait_until "the window 'Quomira 1.00' is shown" find_window
+xdotool windowfocus --sync "$window"
+
+# The box is empty: the copy keys leave the clipboard to its owner, and the
+# context menu opens (so the keys before it have been handled).
+own_clipboard "$earlier"
+xdotool key Tab Tab Tab ctrl+c shift+F10
+wait_until "Shift+F10 opens the output box's menu" windows_shown 2
+clipboard_is "$earlier" || fail "the copy keys on the empty box changed the clipboard"
+kill -0 "$owner" 2>/dev/null || fail "the copy keys on the empty box took the clipboard"
+xdotool key Escape
+wait_until "Escape closes the menu" windows_shown 1
+
+# A press from the keyboard, back to the box, and the copy keys.
+xdotool key shift+Tab shift+Tab shift+Tab
+xdotool type --delay 10 6
+xdotool key Tab
+xdotool type --delay 10 0.1
+xdotool key Tab
+xdotool type --delay 10 100
+xdotool key Tab Tab space shift+Tab ctrl+c
+wait_until "the clipboard holds '$line' after Ctrl+C" clipboard_is "$line"
+
+# The Menu key and Enter copy the line as well.
+own_clipboard "$earlier"
+xdotool key Menu
+wait_until "the Menu key opens the output box's menu" windows_shown 2
+xdotool key Return
+wait_until "the clipboard holds '$line' after Copy in the menu" clipboard_is "$line"
+wait_until "the menu closes" windows_shown 1
+echo "copy_test: Ctrl+C and the menu copied '$line'; on the empty box they copied nothing"

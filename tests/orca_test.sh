@@ -1,0 +1,218 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the screen reader Orca speaks. The real program runs in a virtual X
+# server on a private session bus with the accessibility bus; Orca runs with
+# its speech off, which still logs every utterance as a "SPEECH OUTPUT:" line.
+# The inputs are typed with real keys, Calculate is pressed from the keyboard
+# and Shift+Tab goes back to the output box. The utterances are checked in
+# the log that Orca leaves when it has ended.
+# Usage: orca_test.sh PROGRAM
+set -eu
+program=$1
+
+launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher \
+  /usr/lib/*/at-spi2-core/at-spi-bus-launcher; do
+  [ -x "$candidate" ] && launcher=$candidate && break
+done
+[ -n "$launcher" ] || {
+  echo "orca_test: at-spi-bus-launcher is missing; make test-deps installs at-spi2-core"
+  exit 1
+}
+for tool in xvfb-run xauth dbus-run-session dbus-send orca xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || {
+    echo "orca_test: $tool is missing; make test-deps installs it"
+    exit 1
+  }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || {
+  echo "orca_test: python3-pyatspi is missing; make test-deps installs it"
+  exit 1
+}
+if [ -z "${QUOMIRA_IN_SESSION:-}" ]; then
+  QUOMIRA_IN_SESSION=1 exec xvfb-run -a -s "-screen 0 800x600x24" dbus-run-session -- sh "$0" "$@"
+fi
+
+line='$177.15609999999998'
+work=$(mktemp -d)
+log=$work/orca.log
+pids=""
+trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+
+fail() {
+  echo "orca_test: $*"
+  if [ -s "$log" ]; then
+    echo "Orca said:"
+    spoken | sed 's/^/  /'
+  fi
+  exit 1
+}
+
+# wait_until WHAT COMMAND...: runs COMMAND until it succeeds, 20 s at most.
+wait_until() {
+  what=$1
+  shift
+  deadline=$(($(date +%s) + 20))
+  until "$@"; do
+    [ "$(date +%s)" -lt "$deadline" ] || fail "timed out waiting until $what"
+    sleep 0.05
+  done
+}
+
+# Orca in a home of its own: default settings, nothing of the user's.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BACKEND=memory
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Orca runs this file from its settings at start. Writing its log line by line
+# lets the test wait for each utterance instead of sleeping.
+cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'EOF'
+import orca.debug
+orca.debug.debugFile.reconfigure(line_buffering=True)
+EOF
+# Qt joins the accessibility bus only when it finds it itself.
+unset AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
+
+"$launcher" --launch-immediately >"$work/launcher.out" 2>&1 &
+pids="$pids $!"
+bus_is_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+wait_until "the accessibility bus is up" bus_is_up
+
+orca --debug-file "$log" -d speech >"$work/orca.out" 2>&1 &
+orca=$!
+pids="$pids $orca"
+
+# The utterances so far, one a line, and where the test has got to in them.
+spoken() {
+  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *{.*\$/\1/p" "$log"
+}
+heard=0
+said_after_heard() {
+  kill -0 "$orca" 2>/dev/null || fail "Orca has stopped: $(cat "$work/orca.out")"
+  spoken | tail -n "+$((heard + 1))" | grep -qxF -- "$1"
+}
+# hear UTTERANCE: waits until Orca says it after what was heard before, and
+# sets $heard to its place.
+hear() {
+  wait_until "Orca says '$1'" said_after_heard "$1"
+  heard=$((heard + $(spoken | tail -n "+$((heard + 1))" | grep -nxF -m 1 -- "$1" | cut -d: -f1)))
+}
+orca_is_ready() {
+  kill -0 "$orca" 2>/dev/null || fail "Orca has stopped: $(cat "$work/orca.out")"
+  grep -qF 'ORCA: Starting ATSPI registry.' "$log" 2>/dev/null
+}
+wait_until "Orca is ready" orca_is_ready
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.out" 2>&1 &
+app=$!
+pids="$pids $app"
+find_window() {
+  window=$(xdotool search --onlyvisible --name '^Quomira 1.00$' 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+wait_until "the window 'Quomira 1.00' is shown" find_window
+xdotool windowfocus --sync "$window"
+hear '# of Years (1-100) text.'
+
+# Each Tab is heard only once the text typed before it is in its field.
+xdotool type --delay 10 6
+xdotool key Tab
+hear 'Quomira (.001-2.000) text.'
+xdotool type --delay 10 0.1
+xdotool key Tab
+hear 'Amount text.'
+xdotool type --delay 10 100
+xdotool key Tab
+hear 'Results read only text.'
+empty_focus=$heard
+xdotool key Tab
+hear 'Calculate Quomira push button.'
+button_focus=$heard
+
+xdotool key space
+hear 'notification Results.'
+notice=$heard
+hear "$line."
+
+xdotool key shift+Tab
+hear 'Results read only text.'
+line_focus=$heard
+hear "$line."
+
+# What the box offers from outside, to any AT-SPI client.
+/usr/bin/python3 - "$line" <<'EOF' || fail "the output box is not read-only text holding the line"
+import sys
+import pyatspi
+
+desktop = pyatspi.Registry.getDesktop(0)
+app = next(a for a in desktop if a is not None and a.name == "Quomira100")
+box = pyatspi.findDescendant(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name == "Results")
+states = box.getState()
+text = box.queryText()
+problems = []
+if text.getText(0, -1) != sys.argv[1]:
+    problems.append("its text is %r" % text.getText(0, -1))
+if not states.contains(pyatspi.STATE_READ_ONLY) or states.contains(pyatspi.STATE_EDITABLE):
+    problems.append("it is not read-only")
+if not states.contains(pyatspi.STATE_FOCUSABLE):
+    problems.append("it takes no focus")
+try:
+    box.queryEditableText()
+    problems.append("it can be edited")
+except NotImplementedError:
+    pass
+for problem in problems:
+    print("output box: " + problem)
+sys.exit(1 if problems else 0)
+EOF
+
+# A press that prints nothing: back to the years field, "05" for the year.
+xdotool key shift+Tab shift+Tab shift+Tab ctrl+a
+xdotool type --delay 10 05
+xdotool key Tab Tab Tab Tab
+hear 'Calculate Quomira push button.'
+quiet_press=$heard
+xdotool key space shift+Tab
+hear 'Results read only text.'
+quiet_focus=$heard
+xdotool key Tab
+hear 'Calculate Quomira push button.'
+last=$heard
+
+# Orca writes the rest of its log as it ends.
+kill -INT "$orca"
+deadline=$(($(date +%s) + 20))
+while kill -0 "$orca" 2>/dev/null; do
+  [ "$(date +%s)" -lt "$deadline" ] || fail "Orca did not end after SIGINT"
+  sleep 0.05
+done
+wait "$orca" || true
+spoken >"$work/spoken"
+echo "Orca said:"
+sed 's/^/  /' "$work/spoken"
+
+utterance() { sed -n "${1}p" "$work/spoken"; }
+# between FIRST LAST: the utterances strictly between two places.
+between() { sed -n "$(($1 + 1)),$(($2 - 1))p" "$work/spoken"; }
+# Key echo ends in a space ("tab ", "space "); the rest is what Orca presents.
+presented_after() { tail -n "+$(($1 + 1))" "$work/spoken" | grep -v ' $' | head -n 1; }
+
+[ "$(utterance "$empty_focus")" = 'Results read only text.' ] || fail "the log changed after Orca ended"
+[ "$(utterance "$last")" = 'Calculate Quomira push button.' ] || fail "the log changed after Orca ended"
+! between "$empty_focus" "$button_focus" | grep -q '^\$' \
+  || fail "the empty output box was spoken with a line"
+[ "$(presented_after "$notice")" = "$line." ] \
+  || fail "the press from the keyboard did not speak '$line' after its notification"
+[ "$(presented_after "$line_focus")" = "$line." ] \
+  || fail "Shift+Tab to the output box did not speak '$line' after its caption"
+[ "$(presented_after "$((line_focus + 1))")" != "$line." ] \
+  || fail "Shift+Tab to the output box spoke '$line' twice"
+! between "$quiet_press" "$quiet_focus" | grep -q 'notification\|^\$' \
+  || fail "a press that printed nothing was spoken"
+! between "$quiet_focus" "$last" | grep -q '^\$' \
+  || fail "the output box emptied by a press was spoken with a line"
+echo "orca_test: Orca spoke the caption and '$line' on focus and after the press, and nothing stale"

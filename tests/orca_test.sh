@@ -38,7 +38,11 @@ line='$177.15609999999998'
 work=$(mktemp -d)
 log=$work/orca.log
 pids=""
-trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+orca=""
+# Orca is killed outright on a failure: a second Orca would not start.
+trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+  kill -KILL "$orca" 2>/dev/null || true
+  rm -rf "$work"' EXIT
 
 fail() {
   echo "orca_test: $*"
@@ -66,10 +70,14 @@ export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BA
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # Orca runs this file from its settings at start. Writing its log line by line
-# lets the test wait for each utterance instead of sleeping.
+# lets the test wait for each utterance instead of sleeping. Python runs
+# Orca's signal handlers only when Orca's main loop calls into Python, so a
+# tick lets SIGINT end Orca even when no event comes.
 cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'EOF'
+from gi.repository import GLib
 import orca.debug
 orca.debug.debugFile.reconfigure(line_buffering=True)
+GLib.timeout_add(50, lambda: True)
 EOF
 # Qt joins the accessibility bus only when it finds it itself.
 unset AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
@@ -81,10 +89,6 @@ bus_is_up() {
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
 wait_until "the accessibility bus is up" bus_is_up
-
-orca --debug-file "$log" -d speech >"$work/orca.out" 2>&1 &
-orca=$!
-pids="$pids $orca"
 
 # The utterances so far, one a line, and where the test has got to in them.
 spoken() {
@@ -101,11 +105,29 @@ hear() {
   wait_until "Orca says '$1'" said_after_heard "$1"
   heard=$((heard + $(spoken | tail -n "+$((heard + 1))" | grep -nxF -m 1 -- "$1" | cut -d: -f1)))
 }
+# Orca does not start while another Orca of the same user runs, such as
+# this test run from another build tree: then it waits its turn, 60 s at most.
+start_orca() {
+  orca --debug-file "$log" -d speech >"$work/orca.out" 2>&1 &
+  orca=$!
+}
 orca_is_ready() {
-  kill -0 "$orca" 2>/dev/null || fail "Orca has stopped: $(cat "$work/orca.out")"
+  if ! kill -0 "$orca" 2>/dev/null; then
+    wait "$orca" || true
+    grep -q 'already running' "$work/orca.out" || fail "Orca has stopped: $(cat "$work/orca.out")"
+    [ "$(date +%s)" -lt "$turn_deadline" ] || fail "another Orca of this user kept running"
+    sleep 0.5
+    start_orca
+    return 1
+  fi
   grep -qF 'ORCA: Starting ATSPI registry.' "$log" 2>/dev/null
 }
-wait_until "Orca is ready" orca_is_ready
+turn_deadline=$(($(date +%s) + 60))
+start_orca
+until orca_is_ready; do
+  [ "$(date +%s)" -lt "$((turn_deadline + 20))" ] || fail "timed out waiting until Orca is ready"
+  sleep 0.05
+done
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.out" 2>&1 &
 app=$!
@@ -170,8 +192,27 @@ for problem in problems:
 sys.exit(1 if problems else 0)
 EOF
 
+# A press with an amount that is no number: its warning is spoken as a
+# message box, then the line. No window manager gives the focus back when
+# the box closes, so the test does.
+xdotool key shift+Tab ctrl+a
+xdotool type --delay 10 lots
+xdotool key Tab Tab
+hear 'Calculate Quomira push button.'
+warned_press=$heard
+xdotool key space
+hear 'alert Error: Enter amount.'
+warning=$heard
+hear 'Enter Correct amount.'
+xdotool key Return
+hear 'notification Results.'
+warned_notice=$heard
+xdotool windowfocus --sync "$window"
+hear 'Quomira 1.00 frame.'
+hear 'Calculate Quomira push button.'
+
 # A press that prints nothing: back to the years field, "05" for the year.
-xdotool key shift+Tab shift+Tab shift+Tab ctrl+a
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
 xdotool type --delay 10 05
 xdotool key Tab Tab Tab Tab
 hear 'Calculate Quomira push button.'
@@ -191,6 +232,7 @@ while kill -0 "$orca" 2>/dev/null; do
   sleep 0.05
 done
 wait "$orca" || true
+orca=""
 spoken >"$work/spoken"
 echo "Orca said:"
 sed 's/^/  /' "$work/spoken"
@@ -211,6 +253,10 @@ presented_after() { tail -n "+$(($1 + 1))" "$work/spoken" | grep -v ' $' | head 
   || fail "Shift+Tab to the output box did not speak '$line' after its caption"
 [ "$(presented_after "$((line_focus + 1))")" != "$line." ] \
   || fail "Shift+Tab to the output box spoke '$line' twice"
+! between "$warned_press" "$warning" | grep -q '^notification' \
+  || fail "a notification was spoken before the warning"
+[ "$(presented_after "$warned_notice")" = '$0.' ] \
+  || fail "the press after the warning did not speak '\$0' after its notification"
 ! between "$quiet_press" "$quiet_focus" | grep -q 'notification\|^\$' \
   || fail "a press that printed nothing was spoken"
 ! between "$quiet_focus" "$last" | grep -q '^\$' \

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/win32/form1.h"
+
+#include "about/form/win32/frm_about.h"
+#include "app/form1_layout.h"
+#include "calc/command1_click.h"
+#include "runtime/event_handler.h"
+
+Form1::Form1(const runtime::Services& services)
+    : services_(services)
+    , window_(form1::form)
+{
+    window_.onCommand = [this](std::string_view name) {
+        if (name == "Command1")
+            Command1_Click();
+        else if (name == "Exit")
+            Exit_Click();
+        else if (name == "About")
+            About_Click();
+    };
+}
+
+Form1::~Form1() = default;
+
+void Form1::Command1_Click()
+{
+    runtime::runEventHandler(services_.boxes, [this] {
+        calc::Command1_Click({ window_.textBox("Y"), window_.textBox("R"), window_.textBox("A"),
+            window_.pictureBox("Picture1"), services_.boxes });
+    });
+}
+
+void Form1::Exit_Click()
+{
+    runtime::runEventHandler(services_.boxes, [] { runtime::endProgram(); });
+}
+
+void Form1::About_Click()
+{
+    runtime::runEventHandler(services_.boxes, [this] {
+        if (!about_)
+            about_ = std::make_unique<frmAbout>(services_);
+        about_->showForm();
+    });
+}

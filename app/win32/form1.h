@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "runtime/services.h"
+#include "runtime/win32/forms.h"
+#include "runtime/win32/startup.h"
+
+#include <memory>
+
+class frmAbout;
+
+// The main window: the years, rate and amount fields, the Calculate button,
+// the output box and the menu bar with Exit and About.
+class Form1 final : public runtime::win32::StartupForm
+{
+public:
+    explicit Form1(const runtime::Services& services);
+    ~Form1() override;
+
+    runtime::win32::FormWindow& window() override { return window_; }
+
+private:
+    void Command1_Click();
+    void Exit_Click();
+    void About_Click();
+
+    runtime::Services services_;
+    runtime::win32::FormWindow window_;
+    std::unique_ptr<frmAbout> about_;
+};

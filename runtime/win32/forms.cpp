@@ -1,0 +1,504 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/win32/forms.h"
+
+#include "runtime/win32/image.h"
+#include "runtime/win32/text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace runtime::win32 {
+
+namespace {
+
+constexpr wchar_t formClass[] = L"QuomiraForm";
+// Controls and menu commands are numbered apart from the dialog keys' own
+// commands (OK 1, Cancel 2), which Enter and Escape send.
+constexpr WORD firstControlId = 100;
+constexpr WORD firstMenuId = 200;
+
+template <typename Function> Function* systemFunction(const char* name)
+{
+    return reinterpret_cast<Function*>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+int systemDpi()
+{
+    if (auto* get = systemFunction<UINT WINAPI()>("GetDpiForSystem"))
+        return static_cast<int>(get());
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+RECT frameFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu, int dpi)
+{
+    RECT rect { 0, 0, clientWidth, clientHeight };
+    using Adjust = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
+    if (auto* adjust = systemFunction<Adjust>("AdjustWindowRectExForDpi"))
+        adjust(&rect, style, menu, exStyle, static_cast<UINT>(dpi));
+    else
+        AdjustWindowRectEx(&rect, style, menu, exStyle);
+    return rect;
+}
+
+LOGFONTW messageFont(int dpi)
+{
+    NONCLIENTMETRICSW metrics {};
+    metrics.cbSize = sizeof metrics;
+    using ForDpi = BOOL WINAPI(UINT, UINT, void*, UINT, UINT);
+    if (auto* forDpi = systemFunction<ForDpi>("SystemParametersInfoForDpi");
+        forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
+        return metrics.lfMessageFont;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, dpi, systemDpi());
+    return metrics.lfMessageFont;
+}
+
+// Owns the forms that have no taskbar button: an owned window gets none, and
+// this owner is never shown, so the form still stands on its own.
+HWND hiddenOwner()
+{
+    static HWND owner = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
+    return owner;
+}
+
+void registerFormClass(WNDPROC windowProc)
+{
+    static const bool registered = [windowProc] {
+        WNDCLASSEXW windowClass {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = windowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.hIcon = LoadIconW(windowClass.hInstance, L"IDI_ICON1");
+        windowClass.lpszClassName = formClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+std::wstring_view withoutAccessKeys(std::wstring& caption)
+{
+    std::erase(caption, L'&');
+    return caption;
+}
+
+} // namespace
+
+int dpiOf(HWND window)
+{
+    if (auto* get = systemFunction<UINT WINAPI(HWND)>("GetDpiForWindow"))
+        if (const UINT dpi = get(window))
+            return static_cast<int>(dpi);
+    return systemDpi();
+}
+
+RECT pixelRect(const TwipsRect& place, int dpi)
+{
+    const int left = twipsToPixels(place.left, dpi);
+    const int top = twipsToPixels(place.top, dpi);
+    return { left, top, left + twipsToPixels(place.width, dpi),
+        top + twipsToPixels(place.height, dpi) };
+}
+
+struct FormWindow::Control
+{
+    const ControlSpec* spec = nullptr;
+    WORD id = 0;
+    HWND window = nullptr;
+    std::unique_ptr<EditTextBox> textBox;
+    std::unique_ptr<StaticPictureBox> pictureBox;
+    std::unique_ptr<WindowCaption> caption;
+    HBITMAP picture = nullptr;
+};
+
+void FormWindow::WindowCaption::setCaption(std::string_view caption)
+{
+    SetWindowTextW(*window_, toWide(caption).c_str());
+}
+
+bool isFormWindow(HWND window)
+{
+    wchar_t name[32] = {};
+    return window && GetClassNameW(window, name, 32) && std::wstring_view(name) == formClass;
+}
+
+FormWindow::FormWindow(const FormSpec& form)
+    : form_(form)
+{
+    registerFormClass(&windowProc);
+    DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    DWORD exStyle = WS_EX_CONTROLPARENT;
+    if (form.border == FormBorder::Sizable) {
+        style |= WS_OVERLAPPED | WS_THICKFRAME;
+    } else {
+        style |= WS_POPUP;
+        exStyle |= WS_EX_DLGMODALFRAME;
+    }
+    if (form.minButton)
+        style |= WS_MINIMIZEBOX;
+    if (form.maxButton)
+        style |= WS_MAXIMIZEBOX;
+
+    HMENU menu = nullptr;
+    if (!form.menu.empty()) {
+        menu = CreateMenu();
+        WORD id = firstMenuId;
+        for (const MenuCommandSpec& command : form.menu)
+            AppendMenuW(menu, MF_STRING, id++, toWide(command.caption).c_str());
+    }
+
+    const int dpi = systemDpi();
+    const RECT frame = frameFor(twipsToPixels(form.clientWidth, dpi),
+        twipsToPixels(form.clientHeight, dpi), style, exStyle, menu != nullptr, dpi);
+    int x = CW_USEDEFAULT;
+    int y = CW_USEDEFAULT;
+    if (form.clientOrigin) {
+        x = twipsToPixels(form.clientOrigin->x, dpi) + frame.left;
+        y = twipsToPixels(form.clientOrigin->y, dpi) + frame.top;
+    }
+    CreateWindowExW(exStyle, formClass, toWide(form.caption).c_str(), style, x, y,
+        frame.right - frame.left, frame.bottom - frame.top,
+        form.showInTaskbar ? nullptr : hiddenOwner(), menu, GetModuleHandleW(nullptr), this);
+    if (!window_)
+        std::abort();
+
+    createControls();
+    dpi_ = dpiOf(window_);
+    layout(dpi_);
+    if (dpi_ != dpi) {
+        const RECT scaled = frameFor(twipsToPixels(form.clientWidth, dpi_),
+            twipsToPixels(form.clientHeight, dpi_), style, exStyle, menu != nullptr, dpi_);
+        SetWindowPos(window_, nullptr, 0, 0, scaled.right - scaled.left, scaled.bottom - scaled.top,
+            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+FormWindow::~FormWindow()
+{
+    if (window_) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    controls_.clear();
+    for (HBITMAP picture : pictures_)
+        DeleteObject(picture);
+    if (font_)
+        DeleteObject(font_);
+}
+
+void FormWindow::createControls()
+{
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (const ControlSpec* spec : creationOrder(form_)) {
+        auto control = std::make_unique<Control>();
+        control->spec = spec;
+        control->id = static_cast<WORD>(firstControlId + (spec - form_.controls.data()));
+        const wchar_t* windowClass = L"Static";
+        std::wstring text = toWide(spec->caption);
+        DWORD style = WS_CHILD | WS_VISIBLE;
+        DWORD exStyle = 0;
+        switch (spec->kind) {
+        case ControlKind::TextBox:
+            windowClass = L"Edit";
+            style |= WS_TABSTOP | WS_GROUP | ES_LEFT | ES_AUTOHSCROLL;
+            exStyle = WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::Label:
+            style |= SS_NOPREFIX | (spec->wraps ? SS_LEFT : SS_LEFTNOWORDWRAP);
+            break;
+        case ControlKind::PictureBox:
+            style |= WS_TABSTOP | WS_GROUP | SS_NOTIFY | SS_NOPREFIX | SS_LEFT;
+            exStyle = WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::CommandButton:
+            windowClass = L"Button";
+            style |= WS_TABSTOP | WS_GROUP
+                | (spec->name == form_.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+            break;
+        case ControlKind::Image:
+            // Owner-drawn, so that the window text is free to name the picture.
+            style |= SS_OWNERDRAW;
+            text = toWide(spec->accessibleName);
+            control->picture = loadPicture(spec->picture);
+            if (control->picture)
+                pictures_.push_back(control->picture);
+            break;
+        }
+        const RECT place = pixelRect(spec->place, dpi_);
+        control->window = CreateWindowExW(exStyle, windowClass, text.c_str(), style, place.left,
+            place.top, place.right - place.left, place.bottom - place.top, window_,
+            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control->id)), instance, nullptr);
+        if (spec->kind == ControlKind::TextBox)
+            control->textBox = std::make_unique<EditTextBox>(control->window);
+        if (spec->kind == ControlKind::PictureBox)
+            control->pictureBox = std::make_unique<StaticPictureBox>(control->window);
+        control->caption = std::make_unique<WindowCaption>(&control->window);
+        controls_.push_back(std::move(control));
+    }
+}
+
+int FormWindow::captionWidth(const ControlSpec& label, int dpi) const
+{
+    // A caption ends a little left of a control that stands over its box, as
+    // the fields do over the right end of theirs.
+    const RECT place = pixelRect(label.place, dpi);
+    int right = place.right;
+    for (const ControlSpec& other : form_.controls) {
+        const RECT beside = pixelRect(other.place, dpi);
+        if (&other != &label && other.kind != ControlKind::Label && beside.left > place.left
+            && beside.left < right && beside.top < place.bottom && beside.bottom > place.top)
+            right = beside.left - MulDiv(2, dpi, 96);
+    }
+    return right - place.left;
+}
+
+void FormWindow::layout(int dpi)
+{
+    dpi_ = dpi;
+    // The platform's message font, made smaller where a caption would not
+    // fit its control at the tabled size.
+    LOGFONTW face = messageFont(dpi);
+    const int smallest = -MulDiv(8, dpi, 96);
+    HDC dc = GetDC(window_);
+    HFONT font = nullptr;
+    for (;;) {
+        font = CreateFontIndirectW(&face);
+        const HGDIOBJ old = SelectObject(dc, font);
+        TEXTMETRICW metrics;
+        GetTextMetricsW(dc, &metrics);
+        bool fits = true;
+        for (const auto& control : controls_) {
+            const ControlSpec& spec = *control->spec;
+            const RECT place = pixelRect(spec.place, dpi);
+            std::wstring caption = toWide(spec.caption);
+            if (caption.empty())
+                continue;
+            if (spec.kind == ControlKind::Label) {
+                const int width = captionWidth(spec, dpi);
+                RECT needed { 0, 0, width, 0 };
+                DrawTextW(dc, caption.c_str(), -1, &needed,
+                    DT_CALCRECT | DT_NOPREFIX | (spec.wraps ? DT_WORDBREAK : DT_SINGLELINE));
+                fits = fits && needed.right <= width && needed.bottom <= place.bottom - place.top;
+            } else if (spec.kind == ControlKind::CommandButton) {
+                const std::wstring_view shown = withoutAccessKeys(caption);
+                SIZE size {};
+                GetTextExtentPoint32W(dc, shown.data(), static_cast<int>(shown.size()), &size);
+                // Buttons draw a frame and margins around their caption.
+                fits = fits && size.cx + MulDiv(8, dpi, 96) <= place.right - place.left;
+            }
+        }
+        SelectObject(dc, old);
+        if (fits || face.lfHeight >= smallest)
+            break;
+        DeleteObject(font);
+        face.lfHeight += 1; // heights are negative: one pixel smaller
+    }
+    ReleaseDC(window_, dc);
+
+    for (const auto& control : controls_) {
+        const RECT place = pixelRect(control->spec->place, dpi);
+        SetWindowPos(control->window, nullptr, place.left, place.top, place.right - place.left,
+            place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    if (font_)
+        DeleteObject(font_);
+    font_ = font;
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void FormWindow::paintLines(HDC dc) const
+{
+    for (const LineSpec& line : form_.lines) {
+        const int width = std::max(1, MulDiv(line.width, dpi_, 96));
+        const int left = twipsToPixels(std::min(line.from.x, line.to.x), dpi_);
+        const int right = twipsToPixels(std::max(line.from.x, line.to.x), dpi_) + 1;
+        const int top = twipsToPixels(std::min(line.from.y, line.to.y), dpi_);
+        const int bottom = twipsToPixels(std::max(line.from.y, line.to.y), dpi_) + width;
+        const RECT rect { left, top, right, bottom };
+        HBRUSH brush = CreateSolidBrush(RGB(line.colour.red, line.colour.green, line.colour.blue));
+        FillRect(dc, &rect, brush);
+        DeleteObject(brush);
+    }
+}
+
+const FormWindow::Control& FormWindow::find(std::string_view name) const
+{
+    for (const auto& control : controls_)
+        if (control->spec->name == name)
+            return *control;
+    std::abort();
+}
+
+HWND FormWindow::control(std::string_view name) const { return find(name).window; }
+
+EditTextBox& FormWindow::textBox(std::string_view name) const
+{
+    const Control& control = find(name);
+    if (!control.textBox)
+        std::abort();
+    return *control.textBox;
+}
+
+StaticPictureBox& FormWindow::pictureBox(std::string_view name) const
+{
+    const Control& control = find(name);
+    if (!control.pictureBox)
+        std::abort();
+    return *control.pictureBox;
+}
+
+Caption& FormWindow::caption(std::string_view label) { return *find(label).caption; }
+
+void FormWindow::show(bool focusFirst)
+{
+    const bool wasVisible = isVisible();
+    ShowWindow(window_, SW_SHOW);
+    if (wasVisible)
+        SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(window_);
+    SetActiveWindow(window_);
+    if (focusFirst) {
+        const std::vector<const ControlSpec*> order = tabOrder(form_);
+        if (!order.empty()) {
+            lastFocus_ = control(order.front()->name);
+            SetFocus(lastFocus_);
+        }
+    }
+    UpdateWindow(window_);
+}
+
+void FormWindow::hide() { ShowWindow(window_, SW_HIDE); }
+
+bool FormWindow::isVisible() const { return IsWindowVisible(window_); }
+
+void FormWindow::command(WORD id, WORD code, HWND from)
+{
+    if (!from && id >= firstMenuId && id < firstMenuId + form_.menu.size()) {
+        if (onCommand)
+            onCommand(form_.menu[id - firstMenuId].name);
+        return;
+    }
+    if (id == IDCANCEL && !form_.cancelButton.empty()) {
+        if (onCommand)
+            onCommand(form_.cancelButton);
+        return;
+    }
+    if (id < firstControlId || id >= firstControlId + form_.controls.size())
+        return;
+    const ControlSpec& spec = form_.controls[id - firstControlId];
+    if (spec.kind == ControlKind::CommandButton && code == BN_CLICKED && onCommand)
+        onCommand(spec.name);
+    else if (spec.kind == ControlKind::TextBox && code == EN_CHANGE)
+        find(spec.name).textBox->textChanged();
+}
+
+LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* form =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return form->handle(message, wParam, lParam);
+}
+
+LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND self = window_;
+    switch (message) {
+    case WM_COMMAND:
+        command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    case DM_GETDEFID:
+        if (form_.defaultButton.empty())
+            return 0;
+        return MAKELRESULT(find(form_.defaultButton).id, DC_HASDEFID);
+    case WM_CTLCOLORSTATIC: {
+        auto* dc = reinterpret_cast<HDC>(wParam);
+        for (const auto& control : controls_) {
+            if (control->window == reinterpret_cast<HWND>(lParam) && control->spec->blackText) {
+                SetTextColor(dc, RGB(0, 0, 0));
+                SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+            }
+        }
+        break;
+    }
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        for (const auto& control : controls_) {
+            if (control->window != item->hwndItem)
+                continue;
+            FillRect(item->hDC, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
+            if (control->picture) {
+                // At its own size from the top left corner: neither
+                // stretched nor cropped.
+                BITMAP size {};
+                GetObjectW(control->picture, sizeof size, &size);
+                HDC source = CreateCompatibleDC(item->hDC);
+                const HGDIOBJ old = SelectObject(source, control->picture);
+                BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, size.bmWidth, size.bmHeight,
+                    source, 0, 0, SRCCOPY);
+                SelectObject(source, old);
+                DeleteDC(source);
+            }
+            return TRUE;
+        }
+        break;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window_, &paint);
+        paintLines(dc);
+        EndPaint(window_, &paint);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // The window keeps its own focus while another window is active, as
+        // a dialog does.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(window_, focus))
+                lastFocus_ = focus;
+        } else if (lastFocus_ && IsWindow(lastFocus_) && !HIWORD(wParam)) {
+            SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED: {
+        layout(LOWORD(wParam));
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+            suggested->right - suggested->left, suggested->bottom - suggested->top,
+            SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_CLOSE:
+        if (onClose) {
+            onClose();
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY:
+        window_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(self, message, wParam, lParam);
+}
+
+} // namespace runtime::win32

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "runtime/message_box.h"
+
+#include <string>
+
+namespace runtime::win32 {
+
+// The system's message boxes: one OK button, no icon, and modal to the whole
+// program, every window of which takes no input while one is open.
+class SystemMessageBoxes final : public MessageBoxes
+{
+public:
+    explicit SystemMessageBoxes(std::string_view applicationTitle)
+        : applicationTitle_(applicationTitle)
+    {
+    }
+
+    int msgBox(std::string_view prompt, int buttons = OkOnly,
+        std::optional<std::string_view> title = std::nullopt) override;
+
+private:
+    std::string applicationTitle_;
+};
+
+} // namespace runtime::win32

@@ -312,7 +312,40 @@ void FormWindow::layout(int dpi)
     if (font_)
         DeleteObject(font_);
     font_ = font;
+    clipCaptions(dpi);
     InvalidateRect(window_, nullptr, TRUE);
+}
+
+void FormWindow::clipCaptions(int dpi)
+{
+    // Captions lie beneath the other controls: where a control stands over
+    // part of a caption's box, the caption does not draw.
+    for (const auto& label : controls_) {
+        if (label->spec->kind != ControlKind::Label)
+            continue;
+        const RECT place = pixelRect(label->spec->place, dpi);
+        HRGN visible = CreateRectRgn(0, 0, place.right - place.left, place.bottom - place.top);
+        bool covered = false;
+        for (const auto& other : controls_) {
+            if (other->spec->kind == ControlKind::Label)
+                continue;
+            RECT over = pixelRect(other->spec->place, dpi);
+            RECT shared;
+            if (!IntersectRect(&shared, &over, &place))
+                continue;
+            OffsetRect(&shared, -place.left, -place.top);
+            HRGN hidden = CreateRectRgnIndirect(&shared);
+            CombineRgn(visible, visible, hidden, RGN_DIFF);
+            DeleteObject(hidden);
+            covered = true;
+        }
+        if (!covered) {
+            DeleteObject(visible);
+            visible = nullptr;
+        }
+        // The window owns the region once it is set.
+        SetWindowRgn(label->window, visible, TRUE);
+    }
 }
 
 void FormWindow::paintLines(HDC dc) const

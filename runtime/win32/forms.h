@@ -80,6 +80,7 @@ private:
     void createControls();
     void layout(int dpi);
     int captionWidth(const ControlSpec& label, int dpi) const;
+    void clipCaptions(int dpi);
     void paintLines(HDC dc) const;
     const Control& find(std::string_view name) const;
     void command(WORD id, WORD code, HWND from);

@@ -51,7 +51,7 @@ HBITMAP loadPicture(std::string_view fileName)
     ComPtr<IWICBitmapFrameDecode> frame;
     ComPtr<IWICFormatConverter> converter;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-            IID_IWICImagingFactory, reinterpret_cast<void**>(factory.out())))
+            __uuidof(IWICImagingFactory), reinterpret_cast<void**>(factory.out())))
         || FAILED(factory->CreateStream(stream.out()))
         || FAILED(stream->InitializeFromMemory(bytes, size))
         || FAILED(factory->CreateDecoderFromStream(

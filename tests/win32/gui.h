@@ -181,8 +181,10 @@ struct Accessible
 inline std::optional<Accessible> accessible(HWND window)
 {
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-            reinterpret_cast<void**>(&object))))
+    // The interface's identifier from its declaration: the import library's
+    // IID_IAccessible is a stub of the DLL's data, not the GUID itself.
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+            __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
         return std::nullopt;
     VARIANT self;
     VariantInit(&self);

@@ -1,0 +1,35 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a command that shows Windows programs' windows: on a virtual X server of
+# its own, in a Wine prefix kept for these tests alone, at the given DPI. The
+# prefix's server is started with its input and output on /dev/null (Wine's
+# services keep whatever they inherit open) and stopped at the end, so that
+# nothing of Wine outlives the X server.
+# Usage: wine_gui.sh PREFIX DPI COMMAND [ARGS...]
+#   The command sees WINE (the program to run Windows programs with) and
+#   QUOMIRA_EXPECT_DPI in its environment.
+set -eu
+if [ -z "${QUOMIRA_IN_XVFB:-}" ]; then
+  QUOMIRA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+fi
+prefix=$1
+dpi=$2
+shift 2
+
+WINEPREFIX=$prefix
+WINEARCH=win64
+WINEDEBUG=-all
+WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+WINE=wine
+QUOMIRA_EXPECT_DPI=$dpi
+export WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES WINE QUOMIRA_EXPECT_DPI
+mkdir -p "$prefix"
+trap 'wineserver -k </dev/null >/dev/null 2>&1 || true; wineserver -w </dev/null >/dev/null 2>&1 || true' EXIT
+wineserver -p </dev/null >/dev/null 2>&1
+wine wineboot --init </dev/null >/dev/null 2>&1
+# Without a window manager Wine draws the frames itself; managed windows would
+# wait for a manager's answer on every show and hide.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+"$@"

@@ -98,7 +98,7 @@ struct FormSpec
 {
     std::string_view name;
     // The caption the form is stored with.
-    std::string_view caption;
+    std::string_view caption = {};
     int clientWidth = 0; // twips
     int clientHeight = 0; // twips
     FormBorder border = FormBorder::Sizable;

@@ -18,8 +18,6 @@
 
 namespace runtime {
 
-namespace {
-
 // Screen readers speak a notification when it is shown, wherever the focus
 // is; they speak no text change of a box that does not have the focus.
 class ResultNotice final : public QWidget
@@ -52,8 +50,6 @@ private:
     QString line_;
 };
 
-} // namespace
-
 PictureBoxWidget::PictureBoxWidget(QWidget* parent)
     : QFrame(parent)
     , notice_(new ResultNotice(this))
@@ -66,7 +62,7 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent)
 
 void PictureBoxWidget::cls()
 {
-    static_cast<ResultNotice*>(notice_)->withdraw();
+    notice_->withdraw();
     if (lines_.isEmpty())
         return;
     const QString before = shownText();
@@ -79,7 +75,7 @@ void PictureBoxWidget::printLine(std::string_view line)
     const QString before = shownText();
     lines_.append(toQString(line));
     textChanged(before);
-    static_cast<ResultNotice*>(notice_)->announce(lines_.last());
+    notice_->announce(lines_.last());
 }
 
 void PictureBoxWidget::copy() const

@@ -13,6 +13,8 @@ class QMenu;
 
 namespace runtime {
 
+class ResultNotice;
+
 // The output box: printed lines stand from its top left corner, one below the
 // other, and are drawn again whenever the box is exposed, until it is cleared.
 // What it shows can be copied with the platform's copy keys or from its
@@ -47,7 +49,7 @@ private:
     QStringList lines_;
     // Stands for each newly printed line to screen readers, which announce it
     // wherever the focus is; it has no size and draws nothing.
-    QWidget* notice_;
+    ResultNotice* notice_;
     QPointer<QMenu> menu_;
 };
 

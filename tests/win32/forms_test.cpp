@@ -8,6 +8,8 @@
 #include "tests/support/recording_shell.h"
 #include "tests/win32/gui.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <doctest/doctest.h>
 #include <string>
@@ -194,6 +196,35 @@ TEST_CASE("controls stand as tabled at the window's DPI")
         CHECK(text(control) == row.caption);
         CHECK(GetParent(control) == fixture.hwnd());
     }
+}
+
+TEST_CASE("the program is drawn at each monitor's own DPI")
+{
+    // Declared in its manifest, which this test carries too.
+    CHECK(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext())
+        == DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
+TEST_CASE("the controls come from common controls 6, in the system's visual style")
+{
+    // The manifest binds the program to the side-by-side assembly of version
+    // 6 of the controls library; without it the system's version 5 answers.
+    // (Wine's version 6 reports 5.81 from DllGetVersion, so its assembly is
+    // what the test looks at.)
+    ACTCTX_SECTION_KEYED_DATA redirected {};
+    redirected.cbSize = sizeof redirected;
+    CHECK(FindActCtxSectionStringW(
+        0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &redirected));
+    HMODULE controls = LoadLibraryW(L"comctl32.dll");
+    REQUIRE(controls);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(controls, path, MAX_PATH);
+    std::string file = runtime::win32::toUtf8(path);
+    std::transform(file.begin(), file.end(), file.begin(),
+        [](char c) { return static_cast<char>(tolower(c)); });
+    CAPTURE(file);
+    CHECK(file.find("microsoft.windows.common-controls_6595b64144ccf1df_6.") != std::string::npos);
+    FreeLibrary(controls);
 }
 
 TEST_CASE("a change of DPI places every control anew")
@@ -658,6 +689,9 @@ TEST_CASE("keys of the About dialog")
         REQUIRE(gui::settle());
         CHECK(IsWindowVisible(about) == !row.closes);
         CHECK(fixture.catcher.seen() == row.boxes);
+        // After a message box both windows take input again.
+        CHECK(IsWindowEnabled(about));
+        CHECK(IsWindowEnabled(fixture.hwnd()));
     }
 }
 
@@ -687,4 +721,67 @@ TEST_CASE("System Info starts the tool that the registry names")
     CHECK(fixture.shell.started == Texts { "C:\\tools\\msinfo32.exe" });
     CHECK(fixture.catcher.boxes.empty());
     CHECK(IsWindowVisible(about));
+}
+
+namespace {
+
+// Drives the running program from its own message loop: About first, then
+// the main window's close box once the dialog shows; a program that has not
+// ended after a while is ended with another status.
+struct CloseFromFrame
+{
+    HWND main = nullptr;
+    bool aboutChosen = false;
+    bool closed = false;
+    std::chrono::steady_clock::time_point deadline;
+};
+CloseFromFrame closeFromFrame;
+
+void CALLBACK driveRunningProgram(HWND, UINT, UINT_PTR, DWORD)
+{
+    CloseFromFrame& run = closeFromFrame;
+    if (std::chrono::steady_clock::now() > run.deadline) {
+        PostQuitMessage(1);
+        return;
+    }
+    if (!run.main)
+        run.main = FindWindowW(L"QuomiraForm", L"Quomira 1.00");
+    if (!run.main || !IsWindowVisible(run.main) || run.closed)
+        return;
+    if (!run.aboutChosen) {
+        HMENU menu = GetMenu(run.main);
+        PostMessageW(run.main, WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, 1), 0), 0);
+        run.aboutChosen = true;
+    } else if (aboutDialog() && IsWindowVisible(aboutDialog())) {
+        PostMessageW(run.main, WM_SYSCOMMAND, SC_CLOSE, 0);
+        run.closed = true;
+    }
+}
+
+} // namespace
+
+TEST_CASE("closing the main window from its frame ends the program, the About dialog with it")
+{
+    gui::MessageBoxCatcher catcher;
+    runtime::win32::SystemMessageBoxes boxes("Quomira100");
+    MemoryRegistry registry;
+    RecordingShell shell;
+    const runtime::win32::ProjectDescription project {
+        .app = testApp,
+        .executableName = "Quomira100",
+        .startupForm =
+            [&] {
+                return std::make_unique<Form1>(
+                    runtime::Services { testApp, boxes, registry, shell });
+            },
+    };
+    closeFromFrame = {};
+    closeFromFrame.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, &driveRunningProgram);
+    const int status = runtime::win32::startProgram(project);
+    KillTimer(nullptr, timer);
+    CHECK(status == 0);
+    CHECK(closeFromFrame.closed);
+    CHECK(shownForms().empty());
+    CHECK(catcher.boxes.empty());
 }

@@ -396,6 +396,18 @@ TEST_CASE("Enter and Escape in a field press nothing")
     }
     CHECK(fixture.shown() == "");
     CHECK(fixture.catcher.boxes.empty());
+    // Nor after the focus has been on the button: it is no default button
+    // once the focus has left it.
+    SetFocus(fixture.control("A"));
+    gui::key(VK_TAB);
+    gui::key(VK_TAB);
+    REQUIRE(GetFocus() == fixture.control("Command1"));
+    gui::keys({ VK_SHIFT }, VK_TAB);
+    gui::keys({ VK_SHIFT }, VK_TAB);
+    REQUIRE(gui::settle());
+    REQUIRE(GetFocus() == fixture.control("A"));
+    gui::key(VK_RETURN);
+    CHECK(fixture.shown() == "");
     // The button itself does press.
     SetFocus(fixture.control("Command1"));
     gui::key(VK_SPACE);

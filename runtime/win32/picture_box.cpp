@@ -94,8 +94,9 @@ HMENU StaticPictureBox::makeContextMenu() const
 void StaticPictureBox::showContextMenu(LPARAM where)
 {
     POINT point { GET_X_LPARAM(where), GET_Y_LPARAM(where) };
-    // From the keyboard the menu opens at the box's top left corner.
-    if (where == -1) {
+    // From the keyboard (both coordinates -1) the menu opens at the box's
+    // top left corner.
+    if (point.x == -1 && point.y == -1) {
         point = { 0, 0 };
         ClientToScreen(box_, &point);
     }

@@ -474,6 +474,7 @@ struct MenuSeen
 {
     Texts items;
     std::vector<bool> enabled;
+    POINT at {};
 };
 
 MenuSeen* menuSeen = nullptr;
@@ -485,6 +486,9 @@ void CALLBACK readOpenMenu(HWND, UINT, UINT_PTR timer, DWORD)
     if (!popup || !IsWindowVisible(popup))
         return;
     KillTimer(nullptr, timer);
+    RECT place;
+    GetWindowRect(popup, &place);
+    menuSeen->at = { place.left, place.top };
     auto* menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
     for (int item = 0; item < GetMenuItemCount(menu); ++item) {
         wchar_t caption[32] = {};
@@ -547,6 +551,13 @@ TEST_CASE("the output box's context menu offers Copy, from the mouse and the key
         REQUIRE(gui::pumpUntil([&] { return !seen.items.empty(); }));
         REQUIRE(gui::settle());
         CHECK(seen.items == Texts { "Copy" });
+        // Opened from the keyboard, it stands at the box's top left corner.
+        if (row.key) {
+            POINT corner {};
+            ClientToScreen(box, &corner);
+            CHECK(seen.at.x == corner.x);
+            CHECK(seen.at.y == corner.y);
+        }
         CHECK(seen.enabled == std::vector<bool> { row.enabled });
         CHECK(gui::clipboardText() == row.clipboardAfter);
         menuSeen = nullptr;

@@ -102,7 +102,7 @@ soak: deps
 	@ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 build/asan/fuzz/soak
 
 WINDOWS_PACKAGES := cmake ninja-build make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  wine wine64 doctest-dev python3 nsis xvfb xauth x11-utils imagemagick xdotool
+  wine wine64 doctest-dev python3 nsis xvfb xauth x11-utils imagemagick xdotool xclip
 
 # The Windows build needs no Qt. Its command line is compared with a native
 # build of the command line alone (build/windows-native).

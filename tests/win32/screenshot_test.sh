@@ -1,10 +1,12 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the real Quomira100.exe under Wine (run through wine_gui.sh), takes a
-# screenshot of its main window and of its About dialog, and fails unless each
-# drew its controls: the main window its captions (dark text) and its white
-# fields and output box, the dialog its picture (the green of its bars).
+# Starts the real Quomira100.exe under Wine (run through wine_gui.sh), makes a
+# press from the keyboard and copies the line, which must reach the X
+# clipboard; takes a screenshot of its main window and of its About dialog,
+# and fails unless each drew its controls: the main window its captions (dark
+# text) and its white fields and output box, the dialog its picture (the green
+# of its bars).
 # Usage: wine_gui.sh PREFIX DPI sh screenshot_test.sh PROGRAM OUTPUT-FOLDER
 set -eu
 program=$1
@@ -29,24 +31,50 @@ viewable() {
   return 1
 }
 
-# The share of a picture's pixels within 10 % of a colour.
+# The share of a picture's pixels within FUZZ of a colour: those that differ
+# from a picture of that colour alone, counted, and the rest.
+# Usage: share PICTURE COLOUR FUZZ
 share() {
-  convert "$1" -alpha off -fuzz 10% -fill white -opaque "$2" -fill black +opaque white \
-    -colorspace gray -format '%[fx:mean]' info:
+  size=$(identify -format '%wx%h' "$1")
+  differ=$(compare -metric AE -fuzz "$3" "$1" -size "$size" "xc:$2" null: 2>&1 || true)
+  awk -v differ="$differ" -v size="$size" 'BEGIN { split(size, s, "x"); print 1 - differ / (s[1] * s[2]) }'
 }
 
 main=$(viewable "Quomira 1.00")
 sleep 0.5 # let it finish its first paint
+
+# A press from the keyboard, as a user makes it: the three fields, Tab on to
+# the button past the output box, Space; then back to the output box and
+# Ctrl+C, which another program then pastes from the X clipboard.
+xdotool type --delay 20 6
+xdotool key Tab
+xdotool type --delay 20 0.1
+xdotool key Tab
+xdotool type --delay 20 100
+xdotool key --delay 50 Tab Tab space shift+Tab ctrl+c
+pasted=""
+for _ in $(seq 1 100); do
+  pasted=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$pasted" = '$177.15609999999998' ] && break
+  sleep 0.1
+done
+echo "pasted from the X clipboard: $pasted"
+[ "$pasted" = '$177.15609999999998' ] || { echo "the line did not reach the clipboard"; exit 1; }
 import -window "$main" "$out/form1.png"
 size=$(identify -format '%w %h' "$out/form1.png")
-colours=$(identify -format '%k' "$out/form1.png")
-dark=$(share "$out/form1.png" black)
-white=$(share "$out/form1.png" white)
-echo "Form1: $size pixels, $colours colours, dark text $dark, white $white"
+# The client area, inside the frame that Wine draws round it and below the
+# menu bar: 345 x 88 at the bottom of the window, less a margin.
+convert "$out/form1.png" -gravity south -crop 335x80+0+6 +repage "$out/form1-client.png"
+colours=$(identify -format '%k' "$out/form1-client.png")
+dark=$(share "$out/form1-client.png" black 10%)
+# Closer than the light grey of the window's face.
+white=$(share "$out/form1-client.png" white 2%)
+echo "Form1: $size pixels; client area: $colours colours, dark text $dark, white $white"
 set -- $size
 [ "$1" -ge 345 ] && [ "$2" -ge 88 ] || { echo "window smaller than its client area"; exit 1; }
-[ "$colours" -ge 16 ] || { echo "the window drew no controls"; exit 1; }
-awk -v dark="$dark" -v white="$white" 'BEGIN { exit !(dark > 0.005 && white > 0.08) }' \
+# Wine draws text without smoothing: few colours, but more than a bare face.
+[ "$colours" -ge 4 ] || { echo "the window drew no controls"; exit 1; }
+awk -v dark="$dark" -v white="$white" 'BEGIN { exit !(dark > 0.005 && white > 0.1) }' \
   || { echo "the captions or the fields are missing"; exit 1; }
 
 # About from the keyboard: F10 opens the menu bar at Exit, Right goes on to
@@ -55,6 +83,6 @@ xdotool key --delay 100 F10 Right Return
 about=$(viewable "About Quomira100")
 sleep 0.5
 import -window "$about" "$out/frmAbout.png"
-green=$(share "$out/frmAbout.png" '#1f6f43')
+green=$(share "$out/frmAbout.png" '#1f6f43' 10%)
 echo "frmAbout: $(identify -format '%w %h' "$out/frmAbout.png") pixels, picture green $green"
 awk -v green="$green" 'BEGIN { exit !(green > 0.01) }' || { echo "the dialog drew no picture"; exit 1; }

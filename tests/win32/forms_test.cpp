@@ -245,6 +245,24 @@ TEST_CASE("a change of DPI places every control anew")
     CHECK(placeInParent(fixture.control("Picture1")) == rect(184, 24, 145, 25));
 }
 
+TEST_CASE("resizing the window moves no control")
+{
+    Fixture fixture;
+    std::vector<RECT> before;
+    for (HWND control = GetWindow(fixture.hwnd(), GW_CHILD); control;
+         control = GetWindow(control, GW_HWNDNEXT))
+        before.push_back(placeInParent(control));
+    SetWindowPos(fixture.hwnd(), nullptr, 0, 0, 800, 500, SWP_NOMOVE | SWP_NOZORDER);
+    gui::pump();
+    RECT frame;
+    GetWindowRect(fixture.hwnd(), &frame);
+    REQUIRE(frame.right - frame.left == 800);
+    std::size_t index = 0;
+    for (HWND control = GetWindow(fixture.hwnd(), GW_CHILD); control;
+         control = GetWindow(control, GW_HWNDNEXT))
+        CHECK(placeInParent(control) == before.at(index++));
+}
+
 TEST_CASE("window, fields, button and menu bar as tabled")
 {
     Fixture fixture;
@@ -373,6 +391,7 @@ TEST_CASE("a press prints the line, warns and repairs in the system's message bo
         for (const auto& box : fixture.catcher.boxes) {
             CHECK(box.buttons == Texts { "OK" });
             CHECK_FALSE(box.icon);
+            CHECK(box.othersDisabled);
         }
         CHECK(Texts { text(fixture.control("Y")), text(fixture.control("R")),
                   text(fixture.control("A")) }
@@ -712,7 +731,9 @@ TEST_CASE("keys of the About dialog")
         REQUIRE(gui::settle());
         CHECK(IsWindowVisible(about) == !row.closes);
         CHECK(fixture.catcher.seen() == row.boxes);
-        // After a message box both windows take input again.
+        // While a box is open neither window takes input; after it both do.
+        for (const auto& box : fixture.catcher.boxes)
+            CHECK(box.othersDisabled);
         CHECK(IsWindowEnabled(about));
         CHECK(IsWindowEnabled(fixture.hwnd()));
     }

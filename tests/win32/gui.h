@@ -216,6 +216,9 @@ public:
         std::string prompt;
         std::vector<std::string> buttons;
         bool icon = false;
+        // Whether every other shown window of the thread took no input
+        // while the box was open.
+        bool othersDisabled = false;
     };
 
     MessageBoxCatcher()
@@ -289,6 +292,21 @@ private:
             if (c != '\r')
                 prompt += c;
         box.prompt = prompt;
+        struct Others
+        {
+            HWND box;
+            bool disabled = true;
+        } others { window };
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND other, LPARAM found) -> BOOL {
+                auto* others = reinterpret_cast<Others*>(found);
+                if (other != others->box && IsWindowVisible(other) && IsWindowEnabled(other))
+                    others->disabled = false;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&others));
+        box.othersDisabled = others.disabled;
         boxes.push_back(box);
         PostMessageW(window, WM_COMMAND, IDOK, 0);
     }

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 #include <windows.h>
-#include <winternl.h>
 
 namespace {
 
@@ -65,46 +64,26 @@ private:
     std::map<Key, int> open_;
 };
 
-// The number of handles this process holds, of every kind, from the system's
-// table of open handles (GetProcessHandleCount is not answered under Wine).
+// The number of handles this process holds, of every kind: each handle
+// value that the system says is open. (GetProcessHandleCount answers 0 under
+// Wine, and walking the system's table of all handles can crash Wine's server
+// while other programs start and end.) Handle values are multiples of 4 and
+// the lowest free one is given out first, so the few dozen this test holds
+// lie well below the end of the scan.
 std::size_t handleCount()
 {
-    struct Entry
-    {
-        void* object;
-        ULONG_PTR process;
-        ULONG_PTR handle;
-        ULONG access;
-        USHORT creatorBackTrace;
-        USHORT type;
-        ULONG attributes;
-        ULONG reserved;
-    };
-    struct Table
-    {
-        ULONG_PTR count;
-        ULONG_PTR reserved;
-        Entry entries[1];
-    };
-    constexpr auto extendedHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(64);
-    std::vector<ULONG_PTR> buffer(1 << 16);
-    for (;;) {
-        ULONG needed = 0;
-        const NTSTATUS status = NtQuerySystemInformation(extendedHandleInformation, buffer.data(),
-            static_cast<ULONG>(buffer.size() * sizeof(ULONG_PTR)), &needed);
-        if (status == static_cast<NTSTATUS>(0xC0000004)) { // the buffer is too small
-            buffer.resize(buffer.size() * 2);
-            continue;
-        }
-        REQUIRE(status == 0);
-        break;
-    }
-    const auto* table = reinterpret_cast<const Table*>(buffer.data());
-    const ULONG_PTR self = GetCurrentProcessId();
     std::size_t count = 0;
-    for (ULONG_PTR i = 0; i < table->count; ++i)
-        count += table->entries[i].process == self;
+    std::uintptr_t highest = 0;
+    for (std::uintptr_t value = 4; value <= 8192; value += 4) {
+        DWORD flags = 0;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) {
+            ++count;
+            highest = value;
+        }
+    }
     REQUIRE(count > 0);
+    // Nothing in the upper half: the scan saw every handle.
+    REQUIRE(highest <= 4096);
     return count;
 }
 

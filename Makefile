@@ -83,8 +83,10 @@ bench: deps
 	  --benchmark_min_time=0.05 --benchmark_format=json --benchmark_out=$(BENCH_OUT)/press.json >/dev/null
 	@$(BENCH_OUT)/window_press > $(BENCH_OUT)/window.txt 2>/dev/null
 	@sh bench/startup build/release 10 > $(BENCH_OUT)/startup.txt
+	@$(MAKE) --no-print-directory windows >/dev/null
+	@sh bench/wine_startup build/windows $(BENCH_OUT)/mapwatch 20 > $(BENCH_OUT)/windows.txt
 	@python3 bench/report.py --press-json $(BENCH_OUT)/press.json --press-counts $(BENCH_OUT)/callgrind \
-	  --window $(BENCH_OUT)/window.txt --startup $(BENCH_OUT)/startup.txt
+	  --window $(BENCH_OUT)/window.txt --startup $(BENCH_OUT)/startup.txt --windows $(BENCH_OUT)/windows.txt
 
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 

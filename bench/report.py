@@ -5,7 +5,7 @@
 goal and how it stands against it, then one closing line.
 
 Usage: report.py [--press-json FILE] [--press-counts DIR] [--window FILE]
-                 [--startup FILE]
+                 [--startup FILE] [--windows FILE]
 
 Each option names the output of one measurement; each is read by its own
 function below, which returns the table's rows for it. To add a measurement,
@@ -164,6 +164,42 @@ def startup_rows(startup_txt):
     ]
 
 
+# The budget for each Windows executable, stripped as released.
+WINDOWS_SIZE_BUDGET_MIB = 2.0
+
+
+def windows_rows(windows_txt):
+    """The Windows build under Wine (bench/wine_startup): start to window
+    mapped against the bare Win32 window, from interleaved runs, and the size
+    of each executable."""
+    runs = {"quomira100": [], "bare": []}
+    sizes = {}
+    try:
+        with open(windows_txt) as file:
+            for line in file:
+                parts = line.split()
+                if len(parts) == 2 and parts[0] in runs:
+                    runs[parts[0]].append(float(parts[1]))
+                elif len(parts) == 3 and parts[0] == "size":
+                    sizes[parts[1]] = int(parts[2])
+    except (OSError, ValueError) as error:
+        raise MeasurementError(f"{windows_txt}: {error}") from error
+    for program, times in runs.items():
+        if not times:
+            raise MeasurementError(f"{windows_txt}: no start under Wine of {program} was measured")
+    if not sizes:
+        raise MeasurementError(f"{windows_txt}: no executable size")
+    own, bare = runs["quomira100"], runs["bare"]
+    rows = [Row(f"Windows: start to window mapped under Wine ({min(len(own), len(bare))} runs)",
+                f"{spread(own, 'ms', digits=1)} (bare Win32 {spread(bare, 'ms', digits=1)})",
+                "<= 1.15 x bare", statistics.median(own) / statistics.median(bare), 1.15)]
+    for name, size in sizes.items():
+        mib = size / (1024 * 1024)
+        rows.append(Row(f"Windows: size of {name}", f"{mib:.2f} MiB",
+                        f"<= {WINDOWS_SIZE_BUDGET_MIB} MiB", mib / WINDOWS_SIZE_BUDGET_MIB, 1.0))
+    return rows
+
+
 # Each measurement: the options that name its output, and the function that
 # turns them into rows. A measurement whose options are not given is left out.
 SOURCES = (
@@ -171,6 +207,7 @@ SOURCES = (
     (("press_json",), long_amount_rows),
     (("window",), window_rows),
     (("startup",), startup_rows),
+    (("windows",), windows_rows),
 )
 
 
@@ -196,6 +233,7 @@ def main(argv):
     parser.add_argument("--press-counts", help="folder of press_count's callgrind dumps")
     parser.add_argument("--window", help="output of window_press")
     parser.add_argument("--startup", help="output of bench/startup")
+    parser.add_argument("--windows", help="output of bench/wine_startup")
     options = vars(parser.parse_args(argv))
     rows = []
     try:

@@ -4,9 +4,8 @@
 #include "app/form1.h"
 
 #include "about/form/frm_about.h"
+#include "app/form1_handlers.h"
 #include "app/form1_layout.h"
-#include "calc/command1_click.h"
-#include "runtime/event_handler.h"
 #include "runtime/widgets/forms.h"
 #include "runtime/widgets/picture_box.h"
 #include "runtime/widgets/startup.h"
@@ -48,23 +47,8 @@ Form1::Form1(const runtime::Services& services, QWidget* parent)
 
 Form1::~Form1() = default;
 
-void Form1::Command1_Click()
-{
-    runtime::runEventHandler(services_.boxes, [this] {
-        calc::Command1_Click({ *Y, *R, *A, *Picture1, services_.boxes });
-    });
-}
+void Form1::Command1_Click() { form1::Command1_Click({ *Y, *R, *A, *Picture1, services_.boxes }); }
 
-void Form1::Exit_Click()
-{
-    runtime::runEventHandler(services_.boxes, [] { runtime::endProgram(); });
-}
+void Form1::Exit_Click() { form1::Exit_Click(services_.boxes); }
 
-void Form1::About_Click()
-{
-    runtime::runEventHandler(services_.boxes, [this] {
-        if (!about_)
-            about_ = std::make_unique<frmAbout>(services_);
-        about_->showForm();
-    });
-}
+void Form1::About_Click() { form1::About_Click(about_, services_); }

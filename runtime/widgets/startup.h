@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/app_object.h"
+#include "runtime/program_end.h"
 
 #include <functional>
 #include <memory>
@@ -27,8 +28,5 @@ struct ProjectDescription
 // Start-up: makes the application, shows the start-up form and runs events
 // until the program ends. Returns the process's exit status.
 int startProgram(int argc, char** argv, const ProjectDescription& project);
-
-// Program end: closes every window of the program and ends it.
-void endProgram();
 
 } // namespace runtime

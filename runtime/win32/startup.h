@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/app_object.h"
+#include "runtime/program_end.h"
 
 #include <functional>
 #include <memory>
@@ -44,10 +45,3 @@ int startProgram(const ProjectDescription& project);
 void dispatchMessage(MSG& message);
 
 } // namespace runtime::win32
-
-namespace runtime {
-
-// Program end: closes every window of the program and ends it.
-void endProgram();
-
-} // namespace runtime

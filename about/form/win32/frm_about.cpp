@@ -5,7 +5,7 @@
 
 #include "about/form/frm_about_layout.h"
 #include "about/form_load.h"
-#include "about/sysinfo.h"
+#include "about/handlers.h"
 #include "runtime/event_handler.h"
 
 frmAbout::frmAbout(const runtime::Services& services)
@@ -41,11 +41,7 @@ void frmAbout::Form_Load()
 
 void frmAbout::cmdOK_Click() { unload(); }
 
-void frmAbout::cmdSysInfo_Click()
-{
-    runtime::runEventHandler(services_.boxes,
-        [this] { about::StartSysInfo(services_.registry, services_.shell, services_.boxes); });
-}
+void frmAbout::cmdSysInfo_Click() { about::cmdSysInfo_Click(services_); }
 
 void frmAbout::unload()
 {

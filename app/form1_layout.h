@@ -11,10 +11,10 @@
 // are in twips from the top left corner of the client area.
 namespace form1 {
 
+using runtime::ControlDef;
 using runtime::ControlKind;
-using runtime::ControlSpec;
 
-inline constexpr ControlSpec controls[] = {
+inline constexpr ControlDef controls[] = {
     { .name = "Y", .kind = ControlKind::TextBox, .place = { 1920, 120, 735, 285 }, .tabIndex = 0 },
     { .name = "Label1",
         .kind = ControlKind::Label,
@@ -53,7 +53,7 @@ inline constexpr ControlSpec controls[] = {
         .captionFor = "Picture1" },
 };
 
-inline constexpr runtime::MenuCommandSpec menu[] = {
+inline constexpr runtime::MenuCommandDef menu[] = {
     { .name = "Exit", .caption = "Exit" },
     { .name = "About", .caption = "About" },
 };
@@ -61,7 +61,7 @@ inline constexpr runtime::MenuCommandSpec menu[] = {
 // Sizable, with the control menu, minimise and close; no maximise button.
 // Command1 is neither default nor cancel button: Enter and Escape in a field
 // press nothing.
-inline constexpr runtime::FormSpec form {
+inline constexpr runtime::FormDef form {
     .name = "Form1",
     .caption = "Quomira 1.00",
     .clientWidth = 5175,

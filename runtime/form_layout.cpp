@@ -8,9 +8,9 @@
 
 namespace runtime {
 
-const ControlSpec& controlNamed(const FormSpec& form, std::string_view name)
+const ControlDef& controlNamed(const FormDef& form, std::string_view name)
 {
-    for (const ControlSpec& control : form.controls)
+    for (const ControlDef& control : form.controls)
         if (control.name == name)
             return control;
     // A form description that names a control it does not have is a fault of
@@ -20,12 +20,12 @@ const ControlSpec& controlNamed(const FormSpec& form, std::string_view name)
 
 namespace {
 
-std::vector<const ControlSpec*> byTabIndex(const FormSpec& form)
+std::vector<const ControlDef*> byTabIndex(const FormDef& form)
 {
-    std::vector<const ControlSpec*> controls;
-    for (const ControlSpec& control : form.controls)
+    std::vector<const ControlDef*> controls;
+    for (const ControlDef& control : form.controls)
         controls.push_back(&control);
-    std::ranges::stable_sort(controls, [](const ControlSpec* a, const ControlSpec* b) {
+    std::ranges::stable_sort(controls, [](const ControlDef* a, const ControlDef* b) {
         // Controls without a tab index go last, in stored order.
         if ((a->tabIndex == noTabIndex) != (b->tabIndex == noTabIndex))
             return b->tabIndex == noTabIndex;
@@ -36,35 +36,35 @@ std::vector<const ControlSpec*> byTabIndex(const FormSpec& form)
 
 } // namespace
 
-std::vector<const ControlSpec*> tabOrder(const FormSpec& form)
+std::vector<const ControlDef*> tabOrder(const FormDef& form)
 {
-    std::vector<const ControlSpec*> order = byTabIndex(form);
-    std::erase_if(order, [](const ControlSpec* control) {
+    std::vector<const ControlDef*> order = byTabIndex(form);
+    std::erase_if(order, [](const ControlDef* control) {
         return control->tabIndex == noTabIndex || !takesFocus(control->kind);
     });
     return order;
 }
 
-const ControlSpec* captionOf(const FormSpec& form, std::string_view control)
+const ControlDef* captionOf(const FormDef& form, std::string_view control)
 {
-    for (const ControlSpec& label : form.controls)
+    for (const ControlDef& label : form.controls)
         if (label.kind == ControlKind::Label && label.captionFor == control)
             return &label;
     return nullptr;
 }
 
-std::vector<const ControlSpec*> creationOrder(const FormSpec& form)
+std::vector<const ControlDef*> creationOrder(const FormDef& form)
 {
-    std::vector<const ControlSpec*> order;
-    for (const ControlSpec* control : byTabIndex(form)) {
+    std::vector<const ControlDef*> order;
+    for (const ControlDef* control : byTabIndex(form)) {
         if (!control->captionFor.empty())
             continue;
-        if (const ControlSpec* caption = captionOf(form, control->name))
+        if (const ControlDef* caption = captionOf(form, control->name))
             order.push_back(caption);
         order.push_back(control);
     }
     // A caption whose control is missing from the form still gets made.
-    for (const ControlSpec& control : form.controls)
+    for (const ControlDef& control : form.controls)
         if (std::ranges::find(order, &control) == order.end())
             order.push_back(&control);
     return order;

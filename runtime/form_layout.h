@@ -49,7 +49,7 @@ enum class ControlKind {
 
 inline constexpr int noTabIndex = -1;
 
-struct ControlSpec
+struct ControlDef
 {
     std::string_view name;
     ControlKind kind;
@@ -71,7 +71,7 @@ struct ControlSpec
 };
 
 // One element of a line control array, drawn from `from` to `to`.
-struct LineSpec
+struct LineDef
 {
     std::string_view name;
     int index = 0;
@@ -83,7 +83,7 @@ struct LineSpec
 
 // A top-level command of the menu bar: it has no sub-items and runs its
 // handler at once when chosen.
-struct MenuCommandSpec
+struct MenuCommandDef
 {
     std::string_view name;
     std::string_view caption;
@@ -94,7 +94,7 @@ enum class FormBorder {
     FixedDialog, // cannot be resized
 };
 
-struct FormSpec
+struct FormDef
 {
     std::string_view name;
     // The caption the form is stored with.
@@ -109,10 +109,10 @@ struct FormSpec
     // without it the system places the window.
     std::optional<TwipsPoint> clientOrigin = std::nullopt;
     // The controls in the order the form stores them.
-    std::span<const ControlSpec> controls = {};
+    std::span<const ControlDef> controls = {};
     // Line elements, in index order: a later one is drawn over an earlier one.
-    std::span<const LineSpec> lines = {};
-    std::span<const MenuCommandSpec> menu = {};
+    std::span<const LineDef> lines = {};
+    std::span<const MenuCommandDef> menu = {};
     // Enter presses the default button, Escape the cancel button; a form
     // without them lets both keys press nothing.
     std::string_view defaultButton = {};
@@ -120,7 +120,7 @@ struct FormSpec
 };
 
 // The control named `name`; the description must have it.
-const ControlSpec& controlNamed(const FormSpec& form, std::string_view name);
+const ControlDef& controlNamed(const FormDef& form, std::string_view name);
 
 // Whether a control of this kind takes the keyboard focus.
 constexpr bool takesFocus(ControlKind kind)
@@ -131,15 +131,15 @@ constexpr bool takesFocus(ControlKind kind)
 
 // The controls that take the focus, in tab order; the first has the focus
 // when the form is loaded.
-std::vector<const ControlSpec*> tabOrder(const FormSpec& form);
+std::vector<const ControlDef*> tabOrder(const FormDef& form);
 
 // The label that names `control`, if any.
-const ControlSpec* captionOf(const FormSpec& form, std::string_view control);
+const ControlDef* captionOf(const FormDef& form, std::string_view control);
 
 // Every control in tab order, with each caption moved to just before the
 // control it names and the controls without a tab index at the end. Windows
 // names a control after the static text created just before it, and its
 // dialog navigation follows the order of creation, so this order gives both.
-std::vector<const ControlSpec*> creationOrder(const FormSpec& form);
+std::vector<const ControlDef*> creationOrder(const FormDef& form);
 
 } // namespace runtime

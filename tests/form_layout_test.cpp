@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
+using runtime::ControlDef;
 using runtime::ControlKind;
-using runtime::ControlSpec;
 using Names = std::vector<std::string>;
 
 namespace {
 
-Names names(const std::vector<const ControlSpec*>& controls)
+Names names(const std::vector<const ControlDef*>& controls)
 {
     Names names;
-    for (const ControlSpec* control : controls)
+    for (const ControlDef* control : controls)
         names.emplace_back(control->name);
     return names;
 }
@@ -73,7 +73,7 @@ TEST_CASE("creation order keeps every control of a form once")
 {
     // A caption before its control in the tab order, a caption for a control
     // the form does not have, and two controls without a tab index.
-    static constexpr ControlSpec controls[] = {
+    static constexpr ControlDef controls[] = {
         { .name = "Picture", .kind = ControlKind::Image, .place = {} },
         { .name = "Field", .kind = ControlKind::TextBox, .place = {}, .tabIndex = 2 },
         { .name = "Caption",
@@ -91,7 +91,7 @@ TEST_CASE("creation order keeps every control of a form once")
         { .name = "Button", .kind = ControlKind::CommandButton, .place = {}, .tabIndex = 3 },
         { .name = "Line", .kind = ControlKind::Label, .place = {} },
     };
-    const runtime::FormSpec form { .name = "Test", .controls = controls };
+    const runtime::FormDef form { .name = "Test", .controls = controls };
     CHECK(names(runtime::creationOrder(form))
         == Names { "Caption", "Field", "Button", "Picture", "Line", "Orphan" });
     CHECK(names(runtime::tabOrder(form)) == Names { "Field", "Button" });
@@ -101,10 +101,10 @@ TEST_CASE("creation order keeps every control of a form once")
 
 TEST_CASE("the forms' descriptions hang together")
 {
-    for (const runtime::FormSpec* form : { &form1::form, &frm_about::form }) {
+    for (const runtime::FormDef* form : { &form1::form, &frm_about::form }) {
         CAPTURE(std::string(form->name));
         std::set<std::string_view> seen;
-        for (const ControlSpec& control : form->controls) {
+        for (const ControlDef& control : form->controls) {
             CAPTURE(std::string(control.name));
             CHECK(seen.insert(control.name).second);
             if (!control.captionFor.empty())

@@ -19,7 +19,7 @@ frmAbout::frmAbout(const runtime::Services& services)
     , services_(services)
 {
     using runtime::twips;
-    const runtime::FormSpec& form = frm_about::form;
+    const runtime::FormDef& form = frm_about::form;
 
     setObjectName(runtime::toQString(form.name));
     setWindowTitle(runtime::toQString(form.caption));

@@ -11,10 +11,10 @@
 // corner of the client area.
 namespace frm_about {
 
+using runtime::ControlDef;
 using runtime::ControlKind;
-using runtime::ControlSpec;
 
-inline constexpr ControlSpec controls[] = {
+inline constexpr ControlDef controls[] = {
     { .name = "cmdOK",
         .kind = ControlKind::CommandButton,
         .place = { 3840, 1200, 1260, 345 },
@@ -54,7 +54,7 @@ inline constexpr ControlSpec controls[] = {
 };
 
 // A white line, and a grey one drawn over its upper half.
-inline constexpr runtime::LineSpec lines[] = {
+inline constexpr runtime::LineDef lines[] = {
     { .name = "Line1",
         .index = 0,
         .from = { 120, 1080 },
@@ -71,7 +71,7 @@ inline constexpr runtime::LineSpec lines[] = {
 
 // A fixed dialog frame with no minimise or maximise button and no taskbar
 // button, its client area at a fixed place on the screen.
-inline constexpr runtime::FormSpec form {
+inline constexpr runtime::FormDef form {
     .name = "frmAbout",
     .caption = "About: Quomira 1.00 (10_02_00)",
     .clientWidth = 5250,

@@ -22,7 +22,7 @@ QWidget* FormControls::find(std::string_view name) const
     return nullptr;
 }
 
-Qt::WindowFlags windowFlags(const FormSpec& form)
+Qt::WindowFlags windowFlags(const FormDef& form)
 {
     // A window without a taskbar button of its own is a tool window.
     Qt::WindowFlags flags = (form.showInTaskbar ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint
@@ -40,12 +40,12 @@ Qt::WindowFlags windowFlags(const FormSpec& form)
 
 namespace {
 
-QWidget* makeControl(QWidget* client, const ControlSpec& spec)
+QWidget* makeControl(QWidget* client, const ControlDef& def)
 {
-    const QByteArray name(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
-    const QRect place = twipsRect(spec.place);
-    const QString caption = toQString(spec.caption);
-    switch (spec.kind) {
+    const QByteArray name(def.name.data(), static_cast<qsizetype>(def.name.size()));
+    const QRect place = twipsRect(def.place);
+    const QString caption = toQString(def.caption);
+    switch (def.kind) {
     case ControlKind::TextBox:
         return placeControl<TextBoxWidget>(client, name.constData(), place);
     case ControlKind::PictureBox:
@@ -54,7 +54,7 @@ QWidget* makeControl(QWidget* client, const ControlSpec& spec)
         return placeControl<QPushButton>(client, name.constData(), place, caption);
     case ControlKind::Image: {
         auto* image = placeControl<QLabel>(client, name.constData(), place);
-        image->setPixmap(QPixmap(QStringLiteral(":/about/") + toQString(spec.picture)));
+        image->setPixmap(QPixmap(QStringLiteral(":/about/") + toQString(def.picture)));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return image;
     }
@@ -62,12 +62,12 @@ QWidget* makeControl(QWidget* client, const ControlSpec& spec)
         break;
     }
     auto* label = placeControl<QLabel>(client, name.constData(), place, caption);
-    if (spec.blackText) {
+    if (def.blackText) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
     }
-    if (spec.wraps) {
+    if (def.wraps) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -76,47 +76,47 @@ QWidget* makeControl(QWidget* client, const ControlSpec& spec)
 
 } // namespace
 
-FormControls buildControls(QWidget* client, const FormSpec& form)
+FormControls buildControls(QWidget* client, const FormDef& form)
 {
     FormControls controls;
-    for (const ControlSpec& spec : form.controls) {
-        QWidget* control = makeControl(client, spec);
-        if (!spec.accessibleName.empty())
-            control->setAccessibleName(toQString(spec.accessibleName));
-        controls.controls_.emplace_back(spec.name, control);
+    for (const ControlDef& def : form.controls) {
+        QWidget* control = makeControl(client, def);
+        if (!def.accessibleName.empty())
+            control->setAccessibleName(toQString(def.accessibleName));
+        controls.controls_.emplace_back(def.name, control);
     }
-    for (const LineSpec& spec : form.lines) {
-        auto* line = new LineWidget(client, { twips(spec.from.x), twips(spec.from.y) },
-            { twips(spec.to.x), twips(spec.to.y) },
-            QColor(spec.colour.red, spec.colour.green, spec.colour.blue), spec.width);
-        line->setObjectName(toQString(spec.name));
-        line->setProperty("index", spec.index);
+    for (const LineDef& def : form.lines) {
+        auto* line = new LineWidget(client, { twips(def.from.x), twips(def.from.y) },
+            { twips(def.to.x), twips(def.to.y) },
+            QColor(def.colour.red, def.colour.green, def.colour.blue), def.width);
+        line->setObjectName(toQString(def.name));
+        line->setProperty("index", def.index);
     }
 
-    for (const ControlSpec& spec : form.controls) {
-        if (spec.kind != ControlKind::Label || spec.captionFor.empty())
+    for (const ControlDef& def : form.controls) {
+        if (def.kind != ControlKind::Label || def.captionFor.empty())
             continue;
-        auto* label = controls.get<QLabel>(spec.name);
-        QWidget* named = controls.find(spec.captionFor);
+        auto* label = controls.get<QLabel>(def.name);
+        QWidget* named = controls.find(def.captionFor);
         label->setBuddy(named);
         named->setAccessibleName(label->text());
     }
     fitCaptions(client);
 
     // Without a default button, Enter in the form presses no button at all.
-    for (const ControlSpec& spec : form.controls) {
-        if (spec.kind != ControlKind::CommandButton)
+    for (const ControlDef& def : form.controls) {
+        if (def.kind != ControlKind::CommandButton)
             continue;
-        auto* button = controls.get<QPushButton>(spec.name);
+        auto* button = controls.get<QPushButton>(def.name);
         if (form.defaultButton.empty()) {
             button->setAutoDefault(false);
             button->setDefault(false);
-        } else if (spec.name == form.defaultButton) {
+        } else if (def.name == form.defaultButton) {
             button->setDefault(true);
         }
     }
 
-    const std::vector<const ControlSpec*> order = tabOrder(form);
+    const std::vector<const ControlDef*> order = tabOrder(form);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(controls.find(order[i - 1]->name), controls.find(order[i]->name));
     if (!order.empty())
@@ -124,11 +124,11 @@ FormControls buildControls(QWidget* client, const FormSpec& form)
     return controls;
 }
 
-void buildMenu(QMenuBar* bar, const FormSpec& form)
+void buildMenu(QMenuBar* bar, const FormDef& form)
 {
-    for (const MenuCommandSpec& spec : form.menu) {
-        QAction* command = bar->addAction(toQString(spec.caption));
-        command->setObjectName(toQString(spec.name));
+    for (const MenuCommandDef& def : form.menu) {
+        QAction* command = bar->addAction(toQString(def.caption));
+        command->setObjectName(toQString(def.name));
     }
 }
 

@@ -66,24 +66,24 @@ public:
     }
 
 private:
-    friend FormControls buildControls(QWidget*, const FormSpec&);
+    friend FormControls buildControls(QWidget*, const FormDef&);
     QWidget* find(std::string_view name) const;
 
     std::vector<std::pair<std::string_view, QWidget*>> controls_;
 };
 
 // Window flags for the form's border and title-bar buttons.
-Qt::WindowFlags windowFlags(const FormSpec& form);
+Qt::WindowFlags windowFlags(const FormDef& form);
 
 // Makes the controls and line elements of `form` on `client`, in stored
 // order: each with its name, place, caption and settings. Captions name their
 // controls for screen readers, the tab order follows the tab indexes, the
 // buttons are default or not as the form says, and the focus is on the first
 // control in tab order.
-FormControls buildControls(QWidget* client, const FormSpec& form);
+FormControls buildControls(QWidget* client, const FormDef& form);
 
 // The form's menu bar commands, each a QAction of `bar` named after it.
-void buildMenu(QMenuBar* bar, const FormSpec& form);
+void buildMenu(QMenuBar* bar, const FormDef& form);
 
 // Controls keep their tabled places and sizes whatever the platform's font.
 // Where that font is too wide for a caption, the controls of `form` get the

@@ -110,7 +110,7 @@ RECT pixelRect(const TwipsRect& place, int dpi)
 
 struct FormWindow::Control
 {
-    const ControlSpec* spec = nullptr;
+    const ControlDef* def = nullptr;
     WORD id = 0;
     HWND window = nullptr;
     std::unique_ptr<EditTextBox> textBox;
@@ -130,7 +130,7 @@ bool isFormWindow(HWND window)
     return window && GetClassNameW(window, name, 32) && std::wstring_view(name) == formClass;
 }
 
-FormWindow::FormWindow(const FormSpec& form)
+FormWindow::FormWindow(const FormDef& form)
     : form_(form)
 {
     registerFormClass(&windowProc);
@@ -151,7 +151,7 @@ FormWindow::FormWindow(const FormSpec& form)
     if (!form.menu.empty()) {
         menu = CreateMenu();
         WORD id = firstMenuId;
-        for (const MenuCommandSpec& command : form.menu)
+        for (const MenuCommandDef& command : form.menu)
             AppendMenuW(menu, MF_STRING, id++, toWide(command.caption).c_str());
     }
 
@@ -197,22 +197,22 @@ FormWindow::~FormWindow()
 void FormWindow::createControls()
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (const ControlSpec* spec : creationOrder(form_)) {
+    for (const ControlDef* def : creationOrder(form_)) {
         auto control = std::make_unique<Control>();
-        control->spec = spec;
-        control->id = static_cast<WORD>(firstControlId + (spec - form_.controls.data()));
+        control->def = def;
+        control->id = static_cast<WORD>(firstControlId + (def - form_.controls.data()));
         const wchar_t* windowClass = L"Static";
-        std::wstring text = toWide(spec->caption);
+        std::wstring text = toWide(def->caption);
         DWORD style = WS_CHILD | WS_VISIBLE;
         DWORD exStyle = 0;
-        switch (spec->kind) {
+        switch (def->kind) {
         case ControlKind::TextBox:
             windowClass = L"Edit";
             style |= WS_TABSTOP | WS_GROUP | ES_LEFT | ES_AUTOHSCROLL;
             exStyle = WS_EX_CLIENTEDGE;
             break;
         case ControlKind::Label:
-            style |= SS_NOPREFIX | (spec->wraps ? SS_LEFT : SS_LEFTNOWORDWRAP);
+            style |= SS_NOPREFIX | (def->wraps ? SS_LEFT : SS_LEFTNOWORDWRAP);
             break;
         case ControlKind::PictureBox:
             style |= WS_TABSTOP | WS_GROUP | SS_NOTIFY | SS_NOPREFIX | SS_LEFT;
@@ -221,37 +221,37 @@ void FormWindow::createControls()
         case ControlKind::CommandButton:
             windowClass = L"Button";
             style |= WS_TABSTOP | WS_GROUP
-                | (spec->name == form_.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+                | (def->name == form_.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
             break;
         case ControlKind::Image:
             // Owner-drawn, so that the window text is free to name the picture.
             style |= SS_OWNERDRAW;
-            text = toWide(spec->accessibleName);
-            control->picture = loadPicture(spec->picture);
+            text = toWide(def->accessibleName);
+            control->picture = loadPicture(def->picture);
             if (control->picture)
                 pictures_.push_back(control->picture);
             break;
         }
-        const RECT place = pixelRect(spec->place, dpi_);
+        const RECT place = pixelRect(def->place, dpi_);
         control->window = CreateWindowExW(exStyle, windowClass, text.c_str(), style, place.left,
             place.top, place.right - place.left, place.bottom - place.top, window_,
             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control->id)), instance, nullptr);
-        if (spec->kind == ControlKind::TextBox)
+        if (def->kind == ControlKind::TextBox)
             control->textBox = std::make_unique<EditTextBox>(control->window);
-        if (spec->kind == ControlKind::PictureBox)
+        if (def->kind == ControlKind::PictureBox)
             control->pictureBox = std::make_unique<StaticPictureBox>(control->window);
         control->caption = std::make_unique<WindowCaption>(&control->window);
         controls_.push_back(std::move(control));
     }
 }
 
-int FormWindow::captionWidth(const ControlSpec& label, int dpi) const
+int FormWindow::captionWidth(const ControlDef& label, int dpi) const
 {
     // A caption ends a little left of a control that stands over its box, as
     // the fields do over the right end of theirs.
     const RECT place = pixelRect(label.place, dpi);
     int right = place.right;
-    for (const ControlSpec& other : form_.controls) {
+    for (const ControlDef& other : form_.controls) {
         const RECT beside = pixelRect(other.place, dpi);
         if (&other != &label && other.kind != ControlKind::Label && beside.left > place.left
             && beside.left < right && beside.top < place.bottom && beside.bottom > place.top)
@@ -276,18 +276,18 @@ void FormWindow::layout(int dpi)
         GetTextMetricsW(dc, &metrics);
         bool fits = true;
         for (const auto& control : controls_) {
-            const ControlSpec& spec = *control->spec;
-            const RECT place = pixelRect(spec.place, dpi);
-            std::wstring caption = toWide(spec.caption);
+            const ControlDef& def = *control->def;
+            const RECT place = pixelRect(def.place, dpi);
+            std::wstring caption = toWide(def.caption);
             if (caption.empty())
                 continue;
-            if (spec.kind == ControlKind::Label) {
-                const int width = captionWidth(spec, dpi);
+            if (def.kind == ControlKind::Label) {
+                const int width = captionWidth(def, dpi);
                 RECT needed { 0, 0, width, 0 };
                 DrawTextW(dc, caption.c_str(), -1, &needed,
-                    DT_CALCRECT | DT_NOPREFIX | (spec.wraps ? DT_WORDBREAK : DT_SINGLELINE));
+                    DT_CALCRECT | DT_NOPREFIX | (def.wraps ? DT_WORDBREAK : DT_SINGLELINE));
                 fits = fits && needed.right <= width && needed.bottom <= place.bottom - place.top;
-            } else if (spec.kind == ControlKind::CommandButton) {
+            } else if (def.kind == ControlKind::CommandButton) {
                 const std::wstring_view shown = withoutAccessKeys(caption);
                 SIZE size {};
                 GetTextExtentPoint32W(dc, shown.data(), static_cast<int>(shown.size()), &size);
@@ -304,7 +304,7 @@ void FormWindow::layout(int dpi)
     ReleaseDC(window_, dc);
 
     for (const auto& control : controls_) {
-        const RECT place = pixelRect(control->spec->place, dpi);
+        const RECT place = pixelRect(control->def->place, dpi);
         SetWindowPos(control->window, nullptr, place.left, place.top, place.right - place.left,
             place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -321,15 +321,15 @@ void FormWindow::clipCaptions(int dpi)
     // Captions lie beneath the other controls: where a control stands over
     // part of a caption's box, the caption does not draw.
     for (const auto& label : controls_) {
-        if (label->spec->kind != ControlKind::Label)
+        if (label->def->kind != ControlKind::Label)
             continue;
-        const RECT place = pixelRect(label->spec->place, dpi);
+        const RECT place = pixelRect(label->def->place, dpi);
         HRGN visible = CreateRectRgn(0, 0, place.right - place.left, place.bottom - place.top);
         bool covered = false;
         for (const auto& other : controls_) {
-            if (other->spec->kind == ControlKind::Label)
+            if (other->def->kind == ControlKind::Label)
                 continue;
-            RECT over = pixelRect(other->spec->place, dpi);
+            RECT over = pixelRect(other->def->place, dpi);
             RECT shared;
             if (!IntersectRect(&shared, &over, &place))
                 continue;
@@ -350,7 +350,7 @@ void FormWindow::clipCaptions(int dpi)
 
 void FormWindow::paintLines(HDC dc) const
 {
-    for (const LineSpec& line : form_.lines) {
+    for (const LineDef& line : form_.lines) {
         const int width = std::max(1, MulDiv(line.width, dpi_, 96));
         const int left = twipsToPixels(std::min(line.from.x, line.to.x), dpi_);
         const int right = twipsToPixels(std::max(line.from.x, line.to.x), dpi_) + 1;
@@ -366,7 +366,7 @@ void FormWindow::paintLines(HDC dc) const
 const FormWindow::Control& FormWindow::find(std::string_view name) const
 {
     for (const auto& control : controls_)
-        if (control->spec->name == name)
+        if (control->def->name == name)
             return *control;
     std::abort();
 }
@@ -400,7 +400,7 @@ void FormWindow::show(bool focusFirst)
     SetForegroundWindow(window_);
     SetActiveWindow(window_);
     if (focusFirst) {
-        const std::vector<const ControlSpec*> order = tabOrder(form_);
+        const std::vector<const ControlDef*> order = tabOrder(form_);
         if (!order.empty()) {
             lastFocus_ = control(order.front()->name);
             SetFocus(lastFocus_);
@@ -427,11 +427,11 @@ void FormWindow::command(WORD id, WORD code, HWND from)
     }
     if (id < firstControlId || id >= firstControlId + form_.controls.size())
         return;
-    const ControlSpec& spec = form_.controls[id - firstControlId];
-    if (spec.kind == ControlKind::CommandButton && code == BN_CLICKED && onCommand)
-        onCommand(spec.name);
-    else if (spec.kind == ControlKind::TextBox && code == EN_CHANGE)
-        find(spec.name).textBox->textChanged();
+    const ControlDef& def = form_.controls[id - firstControlId];
+    if (def.kind == ControlKind::CommandButton && code == BN_CLICKED && onCommand)
+        onCommand(def.name);
+    else if (def.kind == ControlKind::TextBox && code == EN_CHANGE)
+        find(def.name).textBox->textChanged();
 }
 
 LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -462,7 +462,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC: {
         auto* dc = reinterpret_cast<HDC>(wParam);
         for (const auto& control : controls_) {
-            if (control->window == reinterpret_cast<HWND>(lParam) && control->spec->blackText) {
+            if (control->window == reinterpret_cast<HWND>(lParam) && control->def->blackText) {
                 SetTextColor(dc, RGB(0, 0, 0));
                 SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
                 return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

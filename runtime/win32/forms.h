@@ -33,7 +33,7 @@ RECT pixelRect(const TwipsRect& place, int dpi);
 class FormWindow
 {
 public:
-    explicit FormWindow(const FormSpec& form);
+    explicit FormWindow(const FormDef& form);
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -42,7 +42,7 @@ public:
     std::function<void()> onClose;
 
     HWND hwnd() const { return window_; }
-    const FormSpec& form() const { return form_; }
+    const FormDef& form() const { return form_; }
     int dpi() const { return dpi_; }
 
     // The window of the control named `name`, which the form must have.
@@ -79,13 +79,13 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     void layout(int dpi);
-    int captionWidth(const ControlSpec& label, int dpi) const;
+    int captionWidth(const ControlDef& label, int dpi) const;
     void clipCaptions(int dpi);
     void paintLines(HDC dc) const;
     const Control& find(std::string_view name) const;
     void command(WORD id, WORD code, HWND from);
 
-    const FormSpec& form_;
+    const FormDef& form_;
     HWND window_ = nullptr;
     int dpi_ = 96;
     HFONT font_ = nullptr;

@@ -53,16 +53,7 @@ fail() {
   exit 1
 }
 
-# wait_until WHAT COMMAND...: runs COMMAND until it succeeds, 20 s at most.
-wait_until() {
-  what=$1
-  shift
-  deadline=$(($(date +%s) + 20))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$deadline" ] || fail "timed out waiting until $what"
-    sleep 0.05
-  done
-}
+. "$(dirname "$0")/support/wait_until.sh"
 
 # Orca in a home of its own: default settings, nothing of the user's.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"

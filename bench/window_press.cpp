@@ -4,7 +4,7 @@
 // The time from a click on the Calculate button to the output box having
 // painted the new line, in the real main window on the offscreen platform.
 // Prints the median and the 90th percentile over 1000 presses, in ms.
-#include "app/form1.h"
+#include "app/qt/form1.h"
 #include "runtime/host_registry.h"
 #include "runtime/host_shell.h"
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     SilentMessageBoxes boxes;
     runtime::HostRegistry registry;
     runtime::HostShell shell;
-    Form1 form(runtime::Services { { "Quomira100", 1, 0, 0 }, boxes, registry, shell });
+    qt::Form1 form(runtime::Services { { "Quomira100", 1, 0, 0 }, boxes, registry, shell });
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

@@ -4,6 +4,7 @@
 #include "runtime/host_registry.h"
 
 #include <string>
+#include <utility>
 #include <windows.h>
 
 namespace runtime {
@@ -22,6 +23,11 @@ HKEY toHandle(Registry::Key key)
 }
 
 } // namespace
+
+HostRegistry::HostRegistry(std::vector<StandInValue> standIns)
+    : standIns_(std::move(standIns))
+{
+}
 
 long HostRegistry::openKey(
     Key root, std::string_view subKey, std::uint32_t options, std::uint32_t access, Key& key)

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "about/form/frm_about.h"
-#include "runtime/widgets/line.h"
+#include "about/qt/frm_about.h"
+#include "runtime/qt/line.h"
 #include "tests/support/form1_fixture.h"
 
 #include <QLabel>
@@ -14,16 +14,16 @@ struct Fixture : Form1Fixture
 {
     void chooseAbout() { command("About")->trigger(); }
 
-    QList<frmAbout*> dialogs() const
+    QList<qt::frmAbout*> dialogs() const
     {
-        QList<frmAbout*> found;
+        QList<qt::frmAbout*> found;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<frmAbout*>(window); dialog && dialog->isVisible())
+            if (auto* dialog = qobject_cast<qt::frmAbout*>(window); dialog && dialog->isVisible())
                 found << dialog;
         return found;
     }
 
-    frmAbout* dialog() const
+    qt::frmAbout* dialog() const
     {
         const auto open = dialogs();
         return open.size() == 1 ? open.front() : nullptr;
@@ -96,7 +96,7 @@ void AboutTest::dialogAsTabled()
 {
     Fixture fixture;
     fixture.chooseAbout();
-    frmAbout* dialog = fixture.dialog();
+    qt::frmAbout* dialog = fixture.dialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->size(), QSize(350, 109));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
@@ -144,18 +144,18 @@ void AboutTest::aboutWhileOpenShowsTheSameDialog()
 {
     Fixture fixture;
     fixture.chooseAbout();
-    frmAbout* first = fixture.dialog();
+    qt::frmAbout* first = fixture.dialog();
     QVERIFY(first);
     // A load would set the title again; showing the open dialog does not.
     fixture.inDialog<QLabel>("lblTitle")->setText("not reloaded");
     fixture.chooseAbout();
-    QCOMPARE(fixture.dialogs(), QList<frmAbout*> { first });
+    QCOMPARE(fixture.dialogs(), QList<qt::frmAbout*> { first });
     QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("not reloaded"));
 
     // Closed from its frame, it is unloaded and loads afresh next time.
     first->close();
     fixture.chooseAbout();
-    QCOMPARE(fixture.dialogs(), QList<frmAbout*> { first });
+    QCOMPARE(fixture.dialogs(), QList<qt::frmAbout*> { first });
     QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
 }
 
@@ -179,7 +179,7 @@ void AboutTest::keysCloseAndPress()
     QFETCH(int, boxes);
     Fixture fixture;
     fixture.chooseAbout();
-    frmAbout* dialog = fixture.dialog();
+    qt::frmAbout* dialog = fixture.dialog();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QTest::keyClick(dialog->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -233,7 +233,7 @@ void AboutTest::escapeUnloadsLikeOk()
     QFETCH(bool, byEscape);
     Fixture fixture;
     fixture.chooseAbout();
-    frmAbout* dialog = fixture.dialog();
+    qt::frmAbout* dialog = fixture.dialog();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     // Marks that only a new load clears: a changed title, the focus moved on.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/widgets/message_box.h"
+#include "runtime/qt/message_box.h"
 #include "tests/support/form1_fixture.h"
 
 #include <QAccessible>
@@ -225,7 +225,7 @@ void Form1Test::untrappedErrorIsReportedAndTheProgramGoesOn()
     runtime::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
     MemoryRegistry registry;
     RecordingShell shell;
-    Form1 form(runtime::Services { testApp, boxes, registry, shell });
+    qt::Form1 form(runtime::Services { testApp, boxes, registry, shell });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* Y = form.findChild<QLineEdit*>("Y");
@@ -300,7 +300,7 @@ QStringList pressWithRealBoxes(const char* years, const char* rate, const char* 
     runtime::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
     MemoryRegistry registry;
     RecordingShell shell;
-    Form1 form(runtime::Services { testApp, boxes, registry, shell });
+    qt::Form1 form(runtime::Services { testApp, boxes, registry, shell });
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the main window was never shown");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "about/form/frm_about_layout.h"
+#include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
 #include "runtime/form_layout.h"
 

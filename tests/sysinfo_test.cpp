@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "about/host_registry.h"
 #include "about/sysinfo.h"
 #include "runtime/error.h"
-#include "runtime/host_registry.h"
 #include "runtime/host_shell.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_message_boxes.h"
@@ -274,7 +274,7 @@ TEST_CASE("the host registry finds a tool on PATH")
 {
     TempDir folder;
     const fs::path tool = writeProgram(folder.file("kinfocenter"), true);
-    runtime::HostRegistry registry;
+    runtime::HostRegistry registry = about::hostRegistry();
     std::string value;
     {
         const ScopedPath path("/nonexistent::" + folder.path().string());
@@ -308,7 +308,7 @@ TEST_CASE("on POSIX a backslash is an ordinary character of a path")
     SUBCASE("the tool found on PATH is started as found")
     {
         const ScopedPath path(odd.string() + ":/nonexistent");
-        runtime::HostRegistry registry;
+        runtime::HostRegistry registry = about::hostRegistry();
         runtime::HostShell shell;
         RecordingMessageBoxes boxes;
         about::StartSysInfo(registry, shell, boxes);
@@ -378,7 +378,7 @@ TEST_CASE("the host registry searches only absolute PATH entries")
     for (const Row& row : rows) {
         INFO(row.name);
         const ScopedPath path(row.path);
-        runtime::HostRegistry registry;
+        runtime::HostRegistry registry = about::hostRegistry();
         std::string value;
         CHECK(about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value)
             == !row.found.empty());

@@ -3,13 +3,15 @@
 
 #include "app/win32/form1.h"
 
-#include "about/form/win32/frm_about.h"
+#include "about/win32/frm_about.h"
 #include "app/form1_handlers.h"
 #include "app/form1_layout.h"
 
+namespace win32 {
+
 Form1::Form1(const runtime::Services& services)
     : services_(services)
-    , window_(form1::form)
+    , window_(form1::form, L"IDI_ICON1")
 {
     window_.onCommand = [this](std::string_view name) {
         if (name == "Command1")
@@ -32,3 +34,5 @@ void Form1::Command1_Click()
 void Form1::Exit_Click() { form1::Exit_Click(services_.boxes); }
 
 void Form1::About_Click() { form1::About_Click(about_, services_); }
+
+} // namespace win32

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace win32 {
+
 class frmAbout;
 
 // The main window: the years, rate and amount fields, the Calculate button,
@@ -30,3 +32,5 @@ private:
     runtime::win32::FormWindow window_;
     std::unique_ptr<frmAbout> about_;
 };
+
+} // namespace win32

@@ -3,9 +3,9 @@
 
 #include "app/win32/project.h"
 
+#include "about/host_registry.h"
 #include "app/version_info.h"
 #include "app/win32/form1.h"
-#include "runtime/host_registry.h"
 #include "runtime/host_shell.h"
 #include "runtime/win32/message_box.h"
 
@@ -20,9 +20,10 @@ runtime::win32::ProjectDescription quomira100Project()
             [] {
                 // The services live as long as the program.
                 static runtime::win32::SystemMessageBoxes boxes(app.title);
-                static runtime::HostRegistry registry;
+                static runtime::HostRegistry registry = about::hostRegistry();
                 static runtime::HostShell shell;
-                return std::make_unique<Form1>(runtime::Services { app, boxes, registry, shell });
+                return std::make_unique<win32::Form1>(
+                    runtime::Services { app, boxes, registry, shell });
             },
     };
 }

@@ -13,7 +13,6 @@ namespace runtime::win32 {
 
 namespace {
 
-constexpr wchar_t formClass[] = L"QuomiraForm";
 // Controls and menu commands are numbered apart from the dialog keys' own
 // commands (OK 1, Cancel 2), which Enter and Escape send.
 constexpr WORD firstControlId = 100;
@@ -77,7 +76,6 @@ void registerFormClass(WNDPROC windowProc)
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.hIcon = LoadIconW(windowClass.hInstance, L"IDI_ICON1");
         windowClass.lpszClassName = formClass;
         return RegisterClassExW(&windowClass) != 0;
     }();
@@ -130,7 +128,7 @@ bool isFormWindow(HWND window)
     return window && GetClassNameW(window, name, 32) && std::wstring_view(name) == formClass;
 }
 
-FormWindow::FormWindow(const FormDef& form)
+FormWindow::FormWindow(const FormDef& form, const wchar_t* icon)
     : form_(form)
 {
     registerFormClass(&windowProc);
@@ -169,6 +167,10 @@ FormWindow::FormWindow(const FormDef& form)
         form.showInTaskbar ? nullptr : hiddenOwner(), menu, GetModuleHandleW(nullptr), this);
     if (!window_)
         std::abort();
+    if (icon) {
+        const LPARAM image = reinterpret_cast<LPARAM>(LoadIconW(GetModuleHandleW(nullptr), icon));
+        SendMessageW(window_, WM_SETICON, ICON_BIG, image);
+    }
 
     createControls();
     dpi_ = dpiOf(window_);

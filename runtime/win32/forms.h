@@ -16,6 +16,9 @@
 
 namespace runtime::win32 {
 
+// The window class of every form's frame.
+inline constexpr wchar_t formClass[] = L"RuntimeForm";
+
 // The dots per inch a window is drawn at: its monitor's where the system
 // tells it, else the screen's.
 int dpiOf(HWND window);
@@ -30,10 +33,11 @@ RECT pixelRect(const TwipsRect& place, int dpi);
 // screen readers name each control by its caption. The window takes no
 // action of its own on a click: `onCommand` is told the name of the button or
 // menu command, and `onClose` that the user closed the window from its frame.
+// `icon` names the icon resource of the window's title bar and taskbar button.
 class FormWindow
 {
 public:
-    explicit FormWindow(const FormDef& form);
+    explicit FormWindow(const FormDef& form, const wchar_t* icon = nullptr);
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;

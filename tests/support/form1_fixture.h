@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "app/form1.h"
-#include "runtime/widgets/picture_box.h"
+#include "app/qt/form1.h"
+#include "runtime/qt/picture_box.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_shell.h"
@@ -23,7 +23,7 @@ struct Form1Fixture
     RecordingMessageBoxes boxes;
     MemoryRegistry registry;
     RecordingShell shell;
-    Form1 form { runtime::Services { testApp, boxes, registry, shell } };
+    qt::Form1 form { runtime::Services { testApp, boxes, registry, shell } };
 
     Form1Fixture()
     {

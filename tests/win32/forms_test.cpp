@@ -113,7 +113,7 @@ struct Fixture
     runtime::win32::SystemMessageBoxes boxes { "Quomira100" };
     MemoryRegistry registry;
     RecordingShell shell;
-    Form1 form { runtime::Services { testApp, boxes, registry, shell } };
+    win32::Form1 form { runtime::Services { testApp, boxes, registry, shell } };
 
     Fixture()
     {
@@ -789,7 +789,7 @@ void CALLBACK driveRunningProgram(HWND, UINT, UINT_PTR, DWORD)
         return;
     }
     if (!run.main)
-        run.main = FindWindowW(L"QuomiraForm", L"Quomira 1.00");
+        run.main = FindWindowW(runtime::win32::formClass, L"Quomira 1.00");
     if (!run.main || !IsWindowVisible(run.main) || run.closed)
         return;
     if (!run.aboutChosen) {
@@ -815,7 +815,7 @@ TEST_CASE("closing the main window from its frame ends the program, the About di
         .executableName = "Quomira100",
         .startupForm =
             [&] {
-                return std::make_unique<Form1>(
+                return std::make_unique<win32::Form1>(
                     runtime::Services { testApp, boxes, registry, shell });
             },
     };

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "about/form/win32/frm_about.h"
+#include "about/win32/frm_about.h"
 
-#include "about/form/frm_about_layout.h"
 #include "about/form_load.h"
+#include "about/frm_about_layout.h"
 #include "about/handlers.h"
 #include "runtime/event_handler.h"
+
+namespace win32 {
 
 frmAbout::frmAbout(const runtime::Services& services)
     : services_(services)
@@ -48,3 +50,5 @@ void frmAbout::unload()
     loaded_ = false;
     window_.hide();
 }
+
+} // namespace win32

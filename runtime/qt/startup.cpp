@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/widgets/startup.h"
+#include "runtime/qt/startup.h"
 
-#include "runtime/widgets/forms.h"
-#include "runtime/widgets/picture_box.h"
+#include "runtime/qt/forms.h"
+#include "runtime/qt/picture_box.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,19 +1,21 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/form1.h"
+#include "app/qt/form1.h"
 
-#include "about/form/frm_about.h"
+#include "about/qt/frm_about.h"
 #include "app/form1_handlers.h"
 #include "app/form1_layout.h"
-#include "runtime/widgets/forms.h"
-#include "runtime/widgets/picture_box.h"
-#include "runtime/widgets/startup.h"
-#include "runtime/widgets/text_box.h"
+#include "runtime/qt/forms.h"
+#include "runtime/qt/picture_box.h"
+#include "runtime/qt/startup.h"
+#include "runtime/qt/text_box.h"
 
 #include <QIcon>
 #include <QMenuBar>
 #include <QPushButton>
+
+namespace qt {
 
 Form1::Form1(const runtime::Services& services, QWidget* parent)
     : QMainWindow(parent, runtime::windowFlags(form1::form))
@@ -52,3 +54,5 @@ void Form1::Command1_Click() { form1::Command1_Click({ *Y, *R, *A, *Picture1, se
 void Form1::Exit_Click() { form1::Exit_Click(services_.boxes); }
 
 void Form1::About_Click() { form1::About_Click(about_, services_); }
+
+} // namespace qt

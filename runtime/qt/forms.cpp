@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/widgets/forms.h"
+#include "runtime/qt/forms.h"
 
-#include "runtime/widgets/line.h"
-#include "runtime/widgets/picture_box.h"
-#include "runtime/widgets/text_box.h"
+#include "runtime/qt/line.h"
+#include "runtime/qt/picture_box.h"
+#include "runtime/qt/text_box.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -40,7 +40,7 @@ Qt::WindowFlags windowFlags(const FormDef& form)
 
 namespace {
 
-QWidget* makeControl(QWidget* client, const ControlDef& def)
+QWidget* makeControl(QWidget* client, const ControlDef& def, const QString& pictures)
 {
     const QByteArray name(def.name.data(), static_cast<qsizetype>(def.name.size()));
     const QRect place = twipsRect(def.place);
@@ -54,7 +54,7 @@ QWidget* makeControl(QWidget* client, const ControlDef& def)
         return placeControl<QPushButton>(client, name.constData(), place, caption);
     case ControlKind::Image: {
         auto* image = placeControl<QLabel>(client, name.constData(), place);
-        image->setPixmap(QPixmap(QStringLiteral(":/about/") + toQString(def.picture)));
+        image->setPixmap(QPixmap(pictures + toQString(def.picture)));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return image;
     }
@@ -76,11 +76,11 @@ QWidget* makeControl(QWidget* client, const ControlDef& def)
 
 } // namespace
 
-FormControls buildControls(QWidget* client, const FormDef& form)
+FormControls buildControls(QWidget* client, const FormDef& form, const QString& pictures)
 {
     FormControls controls;
     for (const ControlDef& def : form.controls) {
-        QWidget* control = makeControl(client, def);
+        QWidget* control = makeControl(client, def, pictures);
         if (!def.accessibleName.empty())
             control->setAccessibleName(toQString(def.accessibleName));
         controls.controls_.emplace_back(def.name, control);

@@ -10,6 +10,8 @@
 class QLabel;
 class QPushButton;
 
+namespace qt {
+
 // The About dialog: the program's picture, title, version and author, with OK
 // and System Info buttons. One instance serves every opening; each load sets
 // its caption, title and version anew from the application object.
@@ -42,3 +44,5 @@ private:
     QLabel* lblTitle;
     QPushButton* cancelButton_;
 };
+
+} // namespace qt

@@ -9,12 +9,15 @@
 #include <memory>
 
 class QPushButton;
-class frmAbout;
 
 namespace runtime {
 class PictureBoxWidget;
 class TextBoxWidget;
 }
+
+namespace qt {
+
+class frmAbout;
 
 // The main window: the years, rate and amount fields, the Calculate button,
 // the output box and the menu bar with Exit and About.
@@ -39,3 +42,5 @@ private:
     QPushButton* Command1;
     std::unique_ptr<frmAbout> about_;
 };
+
+} // namespace qt

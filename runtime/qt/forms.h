@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    friend FormControls buildControls(QWidget*, const FormDef&);
+    friend FormControls buildControls(QWidget*, const FormDef&, const QString&);
     QWidget* find(std::string_view name) const;
 
     std::vector<std::pair<std::string_view, QWidget*>> controls_;
@@ -79,8 +79,9 @@ Qt::WindowFlags windowFlags(const FormDef& form);
 // order: each with its name, place, caption and settings. Captions name their
 // controls for screen readers, the tab order follows the tab indexes, the
 // buttons are default or not as the form says, and the focus is on the first
-// control in tab order.
-FormControls buildControls(QWidget* client, const FormDef& form);
+// control in tab order. An image control shows the file of its picture in
+// the folder `pictures` (a resource prefix such as ":/images/").
+FormControls buildControls(QWidget* client, const FormDef& form, const QString& pictures = {});
 
 // The form's menu bar commands, each a QAction of `bar` named after it.
 void buildMenu(QMenuBar* bar, const FormDef& form);

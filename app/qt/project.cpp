@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/project.h"
+#include "app/qt/project.h"
 
-#include "app/form1.h"
+#include "about/host_registry.h"
+#include "app/qt/form1.h"
 #include "app/version_info.h"
-#include "runtime/host_registry.h"
 #include "runtime/host_shell.h"
-#include "runtime/widgets/forms.h"
-#include "runtime/widgets/message_box.h"
+#include "runtime/qt/forms.h"
+#include "runtime/qt/message_box.h"
 
 runtime::ProjectDescription quomira100Project()
 {
@@ -22,9 +22,10 @@ runtime::ProjectDescription quomira100Project()
             [] {
                 // The services live as long as the program.
                 static runtime::QtMessageBoxes boxes(runtime::toQString(app.title));
-                static runtime::HostRegistry registry;
+                static runtime::HostRegistry registry = about::hostRegistry();
                 static runtime::HostShell shell;
-                return std::make_unique<Form1>(runtime::Services { app, boxes, registry, shell });
+                return std::make_unique<qt::Form1>(
+                    runtime::Services { app, boxes, registry, shell });
             },
     };
 }

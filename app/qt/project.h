@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/widgets/startup.h"
+#include "runtime/qt/startup.h"
 
 // The description the program hands the runtime: Form1 starts it.
 runtime::ProjectDescription quomira100Project();

@@ -6,6 +6,8 @@
 #include "runtime/services.h"
 #include "runtime/win32/forms.h"
 
+namespace win32 {
+
 // The About dialog: the program's picture, title, version and author, with OK
 // and System Info buttons. One instance serves every opening; each load sets
 // its caption, title and version anew from the application object.
@@ -30,3 +32,5 @@ private:
     runtime::win32::FormWindow window_;
     bool loaded_ = false;
 };
+
+} // namespace win32

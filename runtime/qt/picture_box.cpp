@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/widgets/picture_box.h"
+#include "runtime/qt/picture_box.h"
 
-#include "runtime/widgets/forms.h"
+#include "runtime/qt/forms.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/widgets/line.h"
+#include "runtime/qt/line.h"
 
 #include <QPainter>
 

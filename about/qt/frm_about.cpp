@@ -1,18 +1,20 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "about/form/frm_about.h"
+#include "about/qt/frm_about.h"
 
-#include "about/form/frm_about_layout.h"
 #include "about/form_load.h"
+#include "about/frm_about_layout.h"
 #include "about/handlers.h"
 #include "runtime/event_handler.h"
-#include "runtime/widgets/forms.h"
+#include "runtime/qt/forms.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+namespace qt {
 
 frmAbout::frmAbout(const runtime::Services& services)
     : QDialog(nullptr, runtime::windowFlags(frm_about::form))
@@ -29,7 +31,8 @@ frmAbout::frmAbout(const runtime::Services& services)
         twips(form.clientHeight));
     setFixedSize(twips(form.clientWidth), twips(form.clientHeight));
 
-    const runtime::FormControls controls = runtime::buildControls(this, form);
+    const runtime::FormControls controls =
+        runtime::buildControls(this, form, QStringLiteral(":/about/"));
     cmdOK = controls.get<QPushButton>("cmdOK");
     cmdSysInfo = controls.get<QPushButton>("cmdSysInfo");
     lblVersion = controls.get<QLabel>("lblVersion");
@@ -86,3 +89,5 @@ void frmAbout::closeEvent(QCloseEvent* event)
     loaded_ = false;
     QDialog::closeEvent(event);
 }
+
+} // namespace qt

@@ -11,7 +11,7 @@ namespace win32 {
 
 Form1::Form1(const runtime::Services& services)
     : services_(services)
-    , window_(form1::form, L"IDI_ICON1")
+    , window_(form1::form)
 {
     window_.onCommand = [this](std::string_view name) {
         if (name == "Command1")

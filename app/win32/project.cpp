@@ -16,6 +16,7 @@ runtime::win32::ProjectDescription quomira100Project()
     return {
         .app = app,
         .executableName = "Quomira100",
+        .icon = L"IDI_ICON1",
         .startupForm =
             [] {
                 // The services live as long as the program.

@@ -67,6 +67,8 @@ HWND hiddenOwner()
     return owner;
 }
 
+const wchar_t* programIcon = nullptr;
+
 void registerFormClass(WNDPROC windowProc)
 {
     static const bool registered = [windowProc] {
@@ -76,6 +78,7 @@ void registerFormClass(WNDPROC windowProc)
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.hIcon = programIcon ? LoadIconW(windowClass.hInstance, programIcon) : nullptr;
         windowClass.lpszClassName = formClass;
         return RegisterClassExW(&windowClass) != 0;
     }();
@@ -122,13 +125,15 @@ void FormWindow::WindowCaption::setCaption(std::string_view caption)
     SetWindowTextW(*window_, toWide(caption).c_str());
 }
 
+void setProgramIcon(const wchar_t* resource) { programIcon = resource; }
+
 bool isFormWindow(HWND window)
 {
     wchar_t name[32] = {};
     return window && GetClassNameW(window, name, 32) && std::wstring_view(name) == formClass;
 }
 
-FormWindow::FormWindow(const FormDef& form, const wchar_t* icon)
+FormWindow::FormWindow(const FormDef& form)
     : form_(form)
 {
     registerFormClass(&windowProc);
@@ -167,10 +172,6 @@ FormWindow::FormWindow(const FormDef& form, const wchar_t* icon)
         form.showInTaskbar ? nullptr : hiddenOwner(), menu, GetModuleHandleW(nullptr), this);
     if (!window_)
         std::abort();
-    if (icon) {
-        const LPARAM image = reinterpret_cast<LPARAM>(LoadIconW(GetModuleHandleW(nullptr), icon));
-        SendMessageW(window_, WM_SETICON, ICON_BIG, image);
-    }
 
     createControls();
     dpi_ = dpiOf(window_);

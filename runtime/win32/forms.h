@@ -33,11 +33,10 @@ RECT pixelRect(const TwipsRect& place, int dpi);
 // screen readers name each control by its caption. The window takes no
 // action of its own on a click: `onCommand` is told the name of the button or
 // menu command, and `onClose` that the user closed the window from its frame.
-// `icon` names the icon resource of the window's title bar and taskbar button.
 class FormWindow
 {
 public:
-    explicit FormWindow(const FormDef& form, const wchar_t* icon = nullptr);
+    explicit FormWindow(const FormDef& form);
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -98,6 +97,10 @@ private:
     std::vector<HBITMAP> pictures_;
     WindowCaption caption_ { &window_ };
 };
+
+// The icon resource that every form's frame shows; set before the first form
+// is made.
+void setProgramIcon(const wchar_t* resource);
 
 // Whether `window` is the frame of a form.
 bool isFormWindow(HWND window);

@@ -23,6 +23,7 @@ void dispatchMessage(MSG& message)
 int startProgram(const ProjectDescription& project)
 {
     startThread();
+    setProgramIcon(project.icon);
     const std::unique_ptr<StartupForm> form = project.startupForm();
     // Closing the start-up form from its frame runs no handler of the
     // program; it ends the program, the About dialog with it.

@@ -28,6 +28,8 @@ struct ProjectDescription
 {
     AppObject app;
     std::string_view executableName;
+    // The icon resource of every form's frame and taskbar button.
+    const wchar_t* icon = nullptr;
     // Makes the start-up form, which the runtime then shows.
     std::function<std::unique_ptr<StartupForm>()> startupForm;
 };

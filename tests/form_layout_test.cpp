@@ -4,6 +4,7 @@
 #include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
 #include "runtime/form_layout.h"
+#include "tests/support/stringify.h"
 
 #include <doctest/doctest.h>
 #include <set>

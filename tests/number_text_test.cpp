@@ -4,6 +4,7 @@
 #include "runtime/error.h"
 #include "runtime/number_text.h"
 #include "tests/support/reference_number.h"
+#include "tests/support/stringify.h"
 
 #include <bit>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "runtime/event_handler.h"
 #include "runtime/variant.h"
 #include "tests/support/recording_message_boxes.h"
+#include "tests/support/stringify.h"
 
 #include <cmath>
 #include <doctest/doctest.h>

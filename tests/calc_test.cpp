@@ -303,7 +303,8 @@ TEST_CASE("each sum of a direct year is checked for overflow")
         RecordingMessageBoxes boxes;
         const calc::Form1Controls form { Y, R, A, Picture1, boxes };
         if (row.value) {
-            CHECK(calc::directValue(form, row.year) == *row.value);
+            CHECK(testsupport::exact(calc::directValue(form, row.year))
+                == testsupport::exact(*row.value));
         } else {
             try {
                 const double value = calc::directValue(form, row.year);

@@ -58,7 +58,7 @@ TEST_CASE("variant arithmetic raises run-time errors")
         bool multiply;
         Variant left, right;
         int number;
-        const char* description;
+        std::string description;
     };
     const Row rows[] = {
         { "product beyond the range", true, Variant(1e308), text("2"), 6, "Overflow" },

@@ -13,9 +13,12 @@
 
 #include <doctest/doctest.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,6 +39,26 @@ template <typename T> doctest::String element(const T& value)
         return doctest::toString(value);
 }
 
+// A double to compare bit for bit, so that 0 and -0 differ, and to show in the
+// shortest text that reads back as the same double: doctest's own text of a
+// double has six digits, which cannot show a difference in the last bit.
+struct Exact
+{
+    double value;
+    friend bool operator==(Exact a, Exact b)
+    {
+        return std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
+    }
+    friend std::ostream& operator<<(std::ostream& out, Exact exact)
+    {
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, exact.value).ptr;
+        return out << std::string_view(digits, static_cast<std::size_t>(end - digits));
+    }
+};
+
+inline Exact exact(double value) { return { value }; }
+
 template <typename Range> doctest::String listed(const Range& range)
 {
     doctest::String out = "{ ";
@@ -52,6 +75,32 @@ template <typename Range> doctest::String listed(const Range& range)
 } // namespace testsupport
 
 namespace doctest {
+
+// A character pointer in a check is a text of its rows, never an address to
+// compare: it is shown as the text, which must end in a zero.
+template <> struct StringMaker<const char*>
+{
+    static String convert(const char* text)
+    {
+        return text ? testsupport::quoted(std::string_view(text)).c_str() : "nullptr";
+    }
+};
+
+template <> struct StringMaker<char*> : StringMaker<const char*>
+{
+};
+
+template <> struct StringMaker<const wchar_t*>
+{
+    static String convert(const wchar_t* text)
+    {
+        return text ? testsupport::quoted(std::wstring_view(text)).c_str() : "nullptr";
+    }
+};
+
+template <> struct StringMaker<wchar_t*> : StringMaker<const wchar_t*>
+{
+};
 
 // Wide texts have no stream output of their own.
 template <> struct StringMaker<std::wstring>
@@ -114,11 +163,8 @@ template <> struct StringMaker<runtime::Variant>
         switch (value.type()) {
         case Type::Empty:
             return "Variant(empty)";
-        case Type::Double: {
-            char digits[32];
-            const auto end = std::to_chars(digits, digits + sizeof digits, *value.number()).ptr;
-            return "Variant(" + String(digits, static_cast<String::size_type>(end - digits)) + ")";
-        }
+        case Type::Double:
+            return "Variant(" + toString(testsupport::exact(*value.number())) + ")";
         case Type::Text:
             return ("Variant(" + testsupport::quoted(value.text()) + ")").c_str();
         }

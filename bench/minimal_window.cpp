@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The yardstick for start-up: a bare Qt Widgets window with the same controls
-// as the main window, in the same places, and nothing else.
+// as the main window, in the same places, and nothing else. Its controls,
+// captions and places are those of the main window's description; none of
+// the program's runtime is used to build it.
+#include "app/form1_layout.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -11,6 +15,37 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+namespace {
+
+int pixels(int twips) { return runtime::twipsToPixels(twips); }
+
+QString text(std::string_view caption)
+{
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+QWidget* bareControl(const runtime::ControlDef& control)
+{
+    switch (control.kind) {
+    case runtime::ControlKind::TextBox:
+        return new QLineEdit;
+    case runtime::ControlKind::Label:
+        return new QLabel(text(control.caption));
+    case runtime::ControlKind::PictureBox: {
+        auto* output = new QFrame;
+        output->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        return output;
+    }
+    case runtime::ControlKind::CommandButton:
+        return new QPushButton(text(control.caption));
+    case runtime::ControlKind::Image:
+        return new QLabel;
+    }
+    return new QWidget;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -18,24 +53,16 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("Minimal 1.00"));
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
-    const auto place = [client](QWidget* control, int left, int top, int width, int height) {
-        control->setParent(client);
-        control->setGeometry(left, top, width, height);
-    };
-    place(new QLineEdit, 128, 8, 49, 19);
-    place(new QLabel(QStringLiteral("# of Years (1-100)")), 40, 8, 89, 17);
-    place(new QLineEdit, 128, 32, 49, 19);
-    place(new QLabel(QStringLiteral("Quomira (.001-2.000)")), 8, 32, 121, 17);
-    place(new QLabel(QStringLiteral("Amount")), 88, 56, 41, 17);
-    place(new QLineEdit, 128, 56, 73, 19);
-    auto* output = new QFrame;
-    output->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    place(output, 184, 24, 145, 25);
-    place(new QPushButton(QStringLiteral("Calculate Quomira")), 208, 56, 129, 25);
-    place(new QLabel(QStringLiteral("Results")), 200, 8, 41, 17);
-    window.menuBar()->addAction(QStringLiteral("Exit"));
-    window.menuBar()->addAction(QStringLiteral("About"));
-    window.resize(345, 88 + window.menuBar()->sizeHint().height());
+    for (const runtime::ControlDef& control : form1::form.controls) {
+        QWidget* widget = bareControl(control);
+        widget->setParent(client);
+        widget->setGeometry(pixels(control.place.left), pixels(control.place.top),
+            pixels(control.place.width), pixels(control.place.height));
+    }
+    for (const runtime::MenuCommandDef& command : form1::form.menu)
+        window.menuBar()->addAction(text(command.caption));
+    window.resize(pixels(form1::form.clientWidth),
+        pixels(form1::form.clientHeight) + window.menuBar()->sizeHint().height());
     window.show();
     return QApplication::exec();
 }

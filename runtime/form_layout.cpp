@@ -4,6 +4,7 @@
 #include "runtime/form_layout.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace runtime {
@@ -14,7 +15,9 @@ const ControlDef& controlNamed(const FormDef& form, std::string_view name)
         if (control.name == name)
             return control;
     // A form description that names a control it does not have is a fault of
-    // the program, not of its input.
+    // the program, not of its input: say which, and end.
+    std::fprintf(stderr, "the form %.*s has no control named %.*s\n", int(form.name.size()),
+        form.name.data(), int(name.size()), name.data());
     std::abort();
 }
 

@@ -3,6 +3,7 @@
 
 #include "about/qt/frm_about.h"
 #include "runtime/qt/line.h"
+#include "tests/support/drawn_line.h"
 #include "tests/support/form1_fixture.h"
 
 #include <QLabel>
@@ -117,13 +118,13 @@ void AboutTest::dialogAsTabled()
     QCOMPARE(line.size(), 2);
     std::ranges::sort(
         line, {}, [](QObject* element) { return element->property("index").toInt(); });
-    QCOMPARE(line[0]->colour(), QColor(Qt::white));
-    QCOMPARE(line[0]->lineWidth(), 2);
-    QCOMPARE(line[0]->from(), QPoint(8, 72));
-    QCOMPARE(line[0]->to(), QPoint(346, 72));
-    QCOMPARE(line[1]->colour(), QColor(128, 128, 128));
-    QCOMPARE(line[1]->lineWidth(), 1);
-    QCOMPARE(line[1]->to(), QPoint(347, 72));
+    // From (8, 72) to (346, 72), 2 pixels wide; from (8, 72) to (347, 72), 1 wide.
+    const DrawnLine white = drawnLine(line[0]);
+    QCOMPARE(white.colour, QColor(Qt::white));
+    QCOMPARE(white.filled, QRect(QPoint(8, 72), QPoint(346, 73)));
+    const DrawnLine grey = drawnLine(line[1]);
+    QCOMPARE(grey.colour, QColor(128, 128, 128));
+    QCOMPARE(grey.filled, QRect(QPoint(8, 72), QPoint(347, 72)));
 }
 
 void AboutTest::showsTitleAndVersionOnEveryLoad()

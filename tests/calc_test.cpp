@@ -6,11 +6,13 @@
 #include "runtime/event_handler.h"
 #include "runtime/number_text.h"
 #include "tests/support/recording_message_boxes.h"
+#include "tests/support/stringify.h"
+#include "tests/support/warnings.h"
 
-#include <algorithm>
 #include <doctest/doctest.h>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,9 +61,10 @@ struct Press
     }
 };
 
-const std::string amountWarning = "Error: Enter amount: Enter Correct amount";
-const std::string yearWarning = "Error: Enter year: Enter year (1-100)";
-const std::string rateWarning = "Error: Enter rate: Enter rate (.001-2.000)";
+// The boxes as Press::shown lists them.
+const std::string amount = testsupport::amountWarning.titled();
+const std::string year = testsupport::yearWarning.titled();
+const std::string rate = testsupport::rateWarning.titled();
 const std::string overflow = "(application title): Run-time error '6':\n\nOverflow";
 
 // The grown amount by the recurrence itself, one rounded product and one
@@ -94,55 +97,65 @@ private:
     std::string text_;
 };
 
-bool contains(const Texts& texts, const std::string& text)
+// One press of Calculate on fields typed as given, over an output box that
+// still shows an earlier line.
+struct PressRow
 {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
+    std::string name;
+    std::string years, rate, amount;
+    std::optional<std::string> line; // the output box after the press; unset: not this row's point
+    Texts shown = {}; // the message boxes, in order
+    std::optional<Texts> fieldsAfter = {}; // years, rate, amount; unset: as typed
+};
+
+void checkPresses(std::span<const PressRow> rows)
+{
+    for (const PressRow& row : rows) {
+        INFO(row.name, ": years ", testsupport::quoted(row.years), ", rate ",
+            testsupport::quoted(row.rate), ", amount ", testsupport::quoted(row.amount));
+        Press press(row.years, row.rate, row.amount);
+        press.Picture1.printLine("$1 from an earlier press");
+        press.click();
+        if (row.line)
+            CHECK(press.line() == *row.line);
+        CHECK(press.shown() == row.shown);
+        for (const auto& box : press.boxes.boxes)
+            CHECK(box.buttons == 0);
+        CHECK(Texts { press.Y.text(), press.R.text(), press.A.text() }
+            == row.fieldsAfter.value_or(Texts { row.years, row.rate, row.amount }));
+    }
 }
 
 } // namespace
 
 TEST_CASE("prints the grown amount")
 {
-    struct Row
-    {
-        std::string_view name;
-        const char* years;
-        const char* rate;
-        const char* amount;
-        const char* line;
-    };
-    const Row rows[] = {
+    const PressRow rows[] = {
         { "year 1 is exactly 110", "1", "0.1", "100", "$110" },
         { "year 6 sums products, not powers", "6", "0.1", "100", "$177.15609999999998" },
         { "5% year 1", "1", "0.05", "1000", "$1050" },
         { "5% year 2", "2", "0.05", "1000", "$1102.5" },
         { "5% year 3", "3", "0.05", "1000", "$1157.625" },
-        { "rate 0 direct", "4", "0", "250", "$250" },
-        { "rate 0 chained", "100", "0", "250", "$250" },
-        { "rate -1 direct", "3", "-1", "250", "$0" },
-        { "rate -1 chained", "50", "-1", "250", "$0" },
+        { "rate 0 direct", "4", "0", "250", "$250", { rate } },
+        { "rate 0 chained", "100", "0", "250", "$250", { rate } },
+        { "rate -1 direct", "3", "-1", "250", "$0", { rate } },
+        { "rate -1 chained", "50", "-1", "250", "$0", { rate } },
         { "amount 0", "100", "2", "0", "$0" },
         { "negative amount", "2", "0.1", "-100", "$-121" },
         { "grouped amount", "1", "0.1", "$1,000", "$1100" },
         { "subnormal amount", "2", "0.5", "4e-323", "$9e-323" },
         { "rounds to zero", "1", "0.001", "5e-324", "$5e-324" },
     };
-    for (const Row& row : rows) {
-        INFO(row.name);
-        Press press(row.years, row.rate, row.amount);
-        press.click();
-        CHECK(press.line() == row.line);
-        CHECK_FALSE(contains(press.shown(), overflow));
-    }
+    checkPresses(rows);
 }
 
 TEST_CASE("every year follows the recurrence")
 {
     struct Row
     {
-        std::string_view name;
-        const char* rate;
-        const char* amount;
+        std::string name;
+        std::string rate;
+        std::string amount;
     };
     const Row rows[] = {
         { "10% of 100", "0.1", "100" },
@@ -151,88 +164,60 @@ TEST_CASE("every year follows the recurrence")
         { "rate 2 of 1", "2", "1" },
         { "0.1% of 3", "0.001", "3" },
     };
+    std::vector<PressRow> presses;
     for (const Row& row : rows) {
         const double r = runtime::toNumber(row.rate);
         const double a = runtime::toNumber(row.amount);
-        for (int year = 1; year <= 100; ++year) {
-            INFO(row.name, ", year ", year);
-            Press press(std::to_string(year), row.rate, row.amount);
-            press.click();
-            CHECK(press.line() == "$" + runtime::numberToText(grown(a, r, year)));
-            CHECK(press.boxes.boxes.empty());
-        }
+        for (int year = 1; year <= 100; ++year)
+            presses.push_back({ row.name + ", year " + std::to_string(year), std::to_string(year),
+                row.rate, row.amount, "$" + runtime::numberToText(grown(a, r, year)) });
     }
+    checkPresses(presses);
 }
 
 TEST_CASE("year texts that name no year print nothing")
 {
-    struct Row
-    {
-        const char* years;
-        Texts shown;
-    };
-    std::vector<Row> rows;
+    std::vector<PressRow> rows;
     for (const char* years :
         { "05", " 5", "5 ", "5.0", "+5", "1e1", "07", "7.0", " 7", "50.5", "100.0" })
-        rows.push_back({ years, {} });
-    rows.push_back({ "0", { yearWarning } });
-    rows.push_back({ "101", { yearWarning } });
-    rows.push_back({ "five", { yearWarning } }); // letters become 0
-    for (const Row& row : rows) {
-        INFO("\"", std::string(row.years), "\"");
-        Press press(row.years, "0.1", "100");
-        press.Picture1.printLine("$1 from an earlier press");
-        press.click();
-        CHECK(press.line() == "");
-        CHECK(press.shown() == row.shown);
-    }
+        rows.push_back({ "no year literal", years, "0.1", "100", "" });
+    rows.push_back({ "below the years", "0", "0.1", "100", "", { year } });
+    rows.push_back({ "above the years", "101", "0.1", "100", "", { year } });
+    rows.push_back(
+        { "letters become 0", "five", "0.1", "100", "", { year }, Texts { "0", "0.1", "100" } });
+    checkPresses(rows);
 }
 
 TEST_CASE("input checks")
 {
-    struct Row
-    {
-        std::string_view name;
-        const char* years;
-        const char* rate;
-        const char* amount;
-        Texts shown;
-        Texts fieldsAfter; // years, rate, amount
-    };
-    const Row rows[] = {
-        { "all empty", "", "", "", { amountWarning, yearWarning, rateWarning }, { "0", "0", "0" } },
-        { "amount letters", "5", "0.1", "abc", { amountWarning }, { "5", "0.1", "0" } },
-        { "years letters", "xyz", "0.1", "100", { yearWarning }, { "0", "0.1", "100" } },
-        { "rate letters", "5", "abc", "100", { rateWarning }, { "5", "0", "100" } },
-        { "lowest bounds pass", "1", "0.001", "100", {}, { "1", "0.001", "100" } },
-        { "highest bounds pass", "100", "2", "100", {}, { "100", "2", "100" } },
-        { "rate without leading zero", "1", ".001", "100", {}, { "1", ".001", "100" } },
-        { "half year passes", "50.5", "0.1", "100", {}, { "50.5", "0.1", "100" } },
-        { "year 0", "0", "0.1", "100", { yearWarning }, { "0", "0.1", "100" } },
-        { "year negative", "-3", "0.1", "100", { yearWarning }, { "-3", "0.1", "100" } },
-        { "year 0.5", "0.5", "0.1", "100", { yearWarning }, { "0.5", "0.1", "100" } },
-        { "year just below 1", "0.999", "0.1", "100", { yearWarning }, { "0.999", "0.1", "100" } },
-        { "year 100.5", "100.5", "0.1", "100", { yearWarning }, { "100.5", "0.1", "100" } },
-        { "rate 0.0009", "5", "0.0009", "100", { rateWarning }, { "5", "0.0009", "100" } },
-        { "rate 2.0001", "5", "2.0001", "100", { rateWarning }, { "5", "2.0001", "100" } },
-        { "rate negative", "5", "-0.5", "100", { rateWarning }, { "5", "-0.5", "100" } },
-        { "amount 0 and negative pass", "5", "0.1", "-5", {}, { "5", "0.1", "-5" } },
-        { "year then rate", "200", "3", "100", { yearWarning, rateWarning },
-            { "200", "3", "100" } },
+    const std::nullopt_t unchecked = std::nullopt;
+    const PressRow rows[] = {
+        { "all empty", "", "", "", unchecked, { amount, year, rate }, Texts { "0", "0", "0" } },
+        { "amount letters", "5", "0.1", "abc", unchecked, { amount }, Texts { "5", "0.1", "0" } },
+        { "years letters", "xyz", "0.1", "100", unchecked, { year }, Texts { "0", "0.1", "100" } },
+        { "rate letters", "5", "abc", "100", unchecked, { rate }, Texts { "5", "0", "100" } },
+        { "lowest bounds pass", "1", "0.001", "100", unchecked },
+        { "highest bounds pass", "100", "2", "100", unchecked },
+        { "rate without leading zero", "1", ".001", "100", unchecked },
+        { "half year passes", "50.5", "0.1", "100", unchecked },
+        { "year 0", "0", "0.1", "100", unchecked, { year } },
+        { "year negative", "-3", "0.1", "100", unchecked, { year } },
+        { "year 0.5", "0.5", "0.1", "100", unchecked, { year } },
+        { "year just below 1", "0.999", "0.1", "100", unchecked, { year } },
+        { "year 100.5", "100.5", "0.1", "100", unchecked, { year } },
+        { "rate 0.0009", "5", "0.0009", "100", unchecked, { rate } },
+        { "rate 2.0001", "5", "2.0001", "100", unchecked, { rate } },
+        { "rate negative", "5", "-0.5", "100", unchecked, { rate } },
+        { "amount 0 and negative pass", "5", "0.1", "-5", unchecked },
+        { "year then rate", "200", "3", "100", unchecked, { year, rate } },
         // A comma-decimal fraction is no grouped number, so it is no number.
-        { "comma-decimal rate", "1", "0,001", "100", { rateWarning }, { "1", "0", "100" } },
-        { "comma-decimal amount", "1", "0.1", "00,100", { amountWarning }, { "1", "0.1", "0" } },
-        { "zero groups", "0,000", "0.1", "100", { yearWarning }, { "0", "0.1", "100" } },
+        { "comma-decimal rate", "1", "0,001", "100", unchecked, { rate },
+            Texts { "1", "0", "100" } },
+        { "comma-decimal amount", "1", "0.1", "00,100", unchecked, { amount },
+            Texts { "1", "0.1", "0" } },
+        { "zero groups", "0,000", "0.1", "100", unchecked, { year }, Texts { "0", "0.1", "100" } },
     };
-    for (const Row& row : rows) {
-        INFO(row.name);
-        Press press(row.years, row.rate, row.amount);
-        press.click();
-        CHECK(press.shown() == row.shown);
-        for (const auto& box : press.boxes.boxes)
-            CHECK(box.buttons == 0);
-        CHECK(Texts { press.Y.text(), press.R.text(), press.A.text() } == row.fieldsAfter);
-    }
+    checkPresses(rows);
 }
 
 TEST_CASE("the amount warning shows the text as typed")
@@ -265,39 +250,26 @@ TEST_CASE("the amount warning shows the text as typed")
 
 TEST_CASE("results beyond the range")
 {
-    struct Row
-    {
-        std::string_view name;
-        const char* years;
-        const char* rate;
-        const char* amount;
-        const char* line;
-        bool overflows;
-    };
-    const Row rows[] = {
-        { "first product of year 1", "1", "2", "1e308", "", true },
+    const Texts overflows { overflow };
+    const PressRow rows[] = {
+        { "first product of year 1", "1", "2", "1e308", "", overflows },
         { "year 7 prints, then the chain overflows", "7", "2", "1e300", "$2.1870000000000003e+303",
-            true },
-        { "year 20 lies beyond the overflow", "20", "2", "1e300", "", true },
-        { "year 1 prints, then year 99 overflows", "1", "2", "1.1e261", "$3.3e+261", true },
-        { "year 99 just within the range", "1", "2", "1e261", "$3e+261", false },
+            overflows },
+        { "year 20 lies beyond the overflow", "20", "2", "1e300", "", overflows },
+        { "year 1 prints, then year 99 overflows", "1", "2", "1.1e261", "$3.3e+261", overflows },
+        { "year 99 just within the range", "1", "2", "1e261", "$3e+261" },
         // Sums that leave the range where no product does.
-        { "sum of year 1", "1", "1", "1e308", "", true },
-        { "year 1 prints, then the sum of year 2", "1", "0.5", "1e308", "$1.5e+308", true },
-        { "sum of year 2", "2", "0.5", "1e308", "", true },
-        { "year 3 prints, then the sum of year 4", "3", "0.5", "5e307", "$1.6875e+308", true },
-        { "year 4 prints, then the sum of year 5", "4", "1", "1e307", "$1.6e+308", true },
-        { "sum of year 5 on the way to year 6", "6", "1", "1e307", "", true },
-        { "year 6 prints, then the chain's first sum", "6", "1", "1.5e306", "$9.6e+307", true },
-        { "the chain's first sum, in year 7", "7", "1", "1.5e306", "", true },
+        { "sum of year 1", "1", "1", "1e308", "", overflows },
+        { "year 1 prints, then the sum of year 2", "1", "0.5", "1e308", "$1.5e+308", overflows },
+        { "sum of year 2", "2", "0.5", "1e308", "", overflows },
+        { "year 3 prints, then the sum of year 4", "3", "0.5", "5e307", "$1.6875e+308", overflows },
+        { "year 4 prints, then the sum of year 5", "4", "1", "1e307", "$1.6e+308", overflows },
+        { "sum of year 5 on the way to year 6", "6", "1", "1e307", "", overflows },
+        { "year 6 prints, then the chain's first sum", "6", "1", "1.5e306", "$9.6e+307",
+            overflows },
+        { "the chain's first sum, in year 7", "7", "1", "1.5e306", "", overflows },
     };
-    for (const Row& row : rows) {
-        INFO(row.name);
-        Press press(row.years, row.rate, row.amount);
-        press.click();
-        CHECK(press.line() == row.line);
-        CHECK(press.shown() == (row.overflows ? Texts { overflow } : Texts {}));
-    }
+    checkPresses(rows);
 }
 
 TEST_CASE("each sum of a direct year is checked for overflow")
@@ -331,7 +303,8 @@ TEST_CASE("each sum of a direct year is checked for overflow")
         RecordingMessageBoxes boxes;
         const calc::Form1Controls form { Y, R, A, Picture1, boxes };
         if (row.value) {
-            CHECK(calc::directValue(form, row.year) == *row.value);
+            CHECK(testsupport::exact(calc::directValue(form, row.year))
+                == testsupport::exact(*row.value));
         } else {
             try {
                 const double value = calc::directValue(form, row.year);
@@ -356,28 +329,35 @@ TEST_CASE("each press starts afresh")
 
 TEST_CASE("fields are read afresh at every use")
 {
-    struct Row
-    {
-        const char* years;
-        int amountReads;
-        int rateReads;
-    };
-    // Amount: 2 by the checks, 2^k by year k's direct value, 64 by the seed.
-    // Rate: 3 by the checks, 2^k - 1 by year k, 63 by the seed, 93 by the
-    // chain, and 1 more where a chained year prints.
-    // Years: 3 by the checks and 100 by the comparisons, always.
-    const Row rows[] = {
-        { "1", 68, 160 }, { "2", 70, 162 }, { "3", 74, 166 }, { "4", 82, 174 }, { "5", 98, 190 },
-        { "6", 130, 222 }, { "7", 66, 160 }, { "100", 66, 160 }, { "50.5", 66, 159 }, // no year
-    };
-    for (const Row& row : rows) {
-        INFO("year \"", std::string(row.years), "\"");
-        CountingTextBox Y(row.years), R("0.1"), A("100");
+    // D(k) = D(k-1) + r * D(k-1) evaluates D(k-1) twice and reads the rate
+    // once more: year k reads the amount 2^k times and the rate 2^k - 1
+    // times, 2^(k+1) - 1 reads in all.
+    const auto amountReads = [](int year) { return 1 << year; };
+    const auto rateReads = [](int year) { return (1 << year) - 1; };
+    // The checks test the amount twice, and test and read twice each of the
+    // years and the rate. The chain is seeded by year 6's direct value, links
+    // V7 to V99 with one rate read each, and reads the rate once more where a
+    // chained year prints. Each of the 100 comparisons reads the years.
+    const int checkAmount = 2, checkRate = 3, checkYears = 3;
+    const int links = 99 - 6, comparisons = 100;
+
+    std::vector<std::pair<std::string, int>> texts; // the years' text, the year it names (0: none)
+    for (int year = 1; year <= 100; ++year)
+        texts.emplace_back(std::to_string(year), year);
+    for (const char* none : { "50.5", "07", "101" })
+        texts.emplace_back(none, 0);
+    for (const auto& [years, year] : texts) {
+        INFO("years ", testsupport::quoted(years));
+        const bool direct = year >= 1 && year <= 6;
+        const bool chained = year >= 7;
+        CountingTextBox Y(years), R("0.1"), A("100");
         PlainPictureBox Picture1;
         RecordingMessageBoxes boxes;
         calc::Command1_Click({ Y, R, A, Picture1, boxes });
-        CHECK(A.reads == row.amountReads);
-        CHECK(R.reads == row.rateReads);
-        CHECK(Y.reads == 103);
+        CHECK(A.reads == checkAmount + (direct ? amountReads(year) : 0) + amountReads(6));
+        CHECK(R.reads
+            == checkRate + (direct ? rateReads(year) : 0) + rateReads(6) + links
+                + (chained ? 1 : 0));
+        CHECK(Y.reads == checkYears + comparisons);
     }
 }

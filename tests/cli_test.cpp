@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/support/process.h"
+#include "tests/support/stringify.h"
+#include "tests/support/warnings.h"
 
 #include <cerrno>
 #include <cstring>
@@ -82,6 +84,10 @@ std::vector<std::string> lines(const std::string& text)
 const std::string usage = "Usage: quomira [--] YEARS RATE AMOUNT | quomira --table [--] "
                           "RATE AMOUNT (see quomira --help)\n";
 const std::string overflow = "Quomira100: Run-time error '6': Overflow\n";
+// Each warning is one line on standard error.
+const std::string amountWarning = testsupport::amountWarning.titled() + '\n';
+const std::string yearWarning = testsupport::yearWarning.titled() + '\n';
+const std::string rateWarning = testsupport::rateWarning.titled() + '\n';
 
 } // namespace
 
@@ -100,16 +106,12 @@ TEST_CASE("one press")
         { "year 6", { "6", "0.1", "100" }, "$177.15609999999998\n", "", 0 },
         { "year 3 at 5%", { "3", "0.05", "1000" }, "$1157.625\n", "", 0 },
         { "year that names no year", { "05", "0.1", "100" }, "", "", 1 },
-        { "empty texts", { "", "", "" }, "",
-            "Error: Enter amount: Enter Correct amount\nError: Enter year: Enter year (1-100)\n"
-            "Error: Enter rate: Enter rate (.001-2.000)\n",
-            1 },
+        { "empty texts", { "", "", "" }, "", amountWarning + yearWarning + rateWarning, 1 },
         { "overflow after a line", { "7", "2", "1e300" }, "$2.1870000000000003e+303\n", overflow,
             3 },
-        { "negative rate after --", { "--", "5", "-0.5", "100" }, "$3.125\n",
-            "Error: Enter rate: Enter rate (.001-2.000)\n", 0 },
-        { "comma-decimal rate is no number", { "--", "1", "0,001", "100" }, "$100\n",
-            "Error: Enter rate: Enter rate (.001-2.000)\n", 0 },
+        { "negative rate after --", { "--", "5", "-0.5", "100" }, "$3.125\n", rateWarning, 0 },
+        { "comma-decimal rate is no number", { "--", "1", "0,001", "100" }, "$100\n", rateWarning,
+            0 },
         { "grouped amount", { "1", "0.1", "1,000" }, "$1100\n", "", 0 },
         { "negative rate without --", { "5", "-0.5", "100" }, "", usage, 2 },
         { "too few", { "5", "0.1" }, "", usage, 2 },
@@ -209,7 +211,7 @@ TEST_CASE("the table reports each error once")
     // print before it does. A rate of 3 draws its warning once.
     const ProcessResult table = quomira({ "--table", "3", "1e300" });
     CHECK(table.status == 3);
-    CHECK(table.err == "Error: Enter rate: Enter rate (.001-2.000)\n" + overflow);
+    CHECK(table.err == rateWarning + overflow);
     const auto rows = lines(table.out);
     REQUIRE(rows.size() == 100);
     CHECK(rows[0] == "1\t4e+300");

@@ -9,28 +9,20 @@
 set -eu
 program=$1
 
-for tool in xvfb-run xauth xdotool xclip; do
-  command -v "$tool" >/dev/null 2>&1 || {
-    echo "copy_test: $tool is missing; make test-deps installs it"
-    exit 1
-  }
-done
-if [ -z "${QUOMIRA_IN_XVFB:-}" ]; then
-  QUOMIRA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" sh "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-
-line='$177.15609999999998'
-earlier='copied earlier'
-pids=""
-trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done' EXIT
-
 fail() {
   echo "copy_test: $*"
   exit 1
 }
 
-. "$(dirname "$0")/support/wait_until.sh"
+. "$(dirname "$0")/support/x_program.sh"
+need xclip xclip
+in_xvfb sh "$0" "$@"
+
+line='$177.15609999999998'
+earlier='copied earlier'
+pids=""
+work=$(mktemp -d)
+trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
 clipboard_is() {
   [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
@@ -50,14 +42,7 @@ own_clipboard() {
   wait_until "the clipboard holds '$1'" clipboard_is "$1"
 }
 
-"$program" >/dev/null 2>&1 &
-app=$!
-pids="$pids $app"
-find_window() {
-  window=$(xdotool search --onlyvisible --name '^Quomira 1.00$' 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-wait_until "the window 'Quomira 1.00' is shown" find_window
+start_program "$program" "$work/program.out"
 xdotool windowfocus --sync "$window"
 
 # The box is empty: the copy keys leave the clipboard to its owner, and the

@@ -3,6 +3,7 @@
 
 #include "runtime/qt/message_box.h"
 #include "tests/support/form1_fixture.h"
+#include "tests/support/warnings.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,6 +19,15 @@
 #include <clocale>
 
 using Fixture = Form1Fixture;
+
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 class Form1Test : public QObject
 {
@@ -337,12 +347,12 @@ void Form1Test::inputWarningsAreRealMessageBoxes()
 {
     // Each warning carries its own title, never the application's.
     const QStringList seen = pressWithRealBoxes("", "", "");
-    QCOMPARE(seen,
-        (QStringList {
-            "Error: Enter amount | Enter Correct amount | OK | Ok | no icon | application modal",
-            "Error: Enter year | Enter year (1-100) | OK | Ok | no icon | application modal",
-            "Error: Enter rate | Enter rate (.001-2.000) | OK | Ok | no icon | application modal",
-        }));
+    QStringList expected;
+    for (const testsupport::Warning& warning :
+        { testsupport::amountWarning, testsupport::yearWarning, testsupport::rateWarning })
+        expected << qs(warning.title) + " | " + qs(warning.prompt)
+                + " | OK | Ok | no icon | application modal";
+    QCOMPARE(seen, expected);
 }
 
 void Form1Test::calculatesAlikeInACommaDecimalLocale_data()
@@ -354,9 +364,9 @@ void Form1Test::calculatesAlikeInACommaDecimalLocale_data()
     QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<QStringList>("fieldsAfter");
 
-    const QString amount = QStringLiteral("Error: Enter amount");
-    const QString year = QStringLiteral("Error: Enter year");
-    const QString rate = QStringLiteral("Error: Enter rate");
+    const QString amount = qs(testsupport::amountWarning.title);
+    const QString year = qs(testsupport::yearWarning.title);
+    const QString rate = qs(testsupport::rateWarning.title);
     QTest::newRow("0.1 is a number")
         << "1"
         << "0.1"

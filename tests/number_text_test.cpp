@@ -4,6 +4,7 @@
 #include "runtime/error.h"
 #include "runtime/number_text.h"
 #include "tests/support/reference_number.h"
+#include "tests/support/stringify.h"
 
 #include <bit>
 #include <cmath>
@@ -61,7 +62,7 @@ TEST_CASE("parses numbers")
         INFO(row.name, ": \"", row.text, "\"");
         const auto parsed = parseNumber(row.text);
         REQUIRE(parsed.has_value());
-        CHECK(bits(*parsed) == bits(row.value));
+        CHECK(testsupport::exact(*parsed) == testsupport::exact(row.value));
         CHECK(runtime::isNumeric(row.text));
     }
 }
@@ -103,7 +104,7 @@ TEST_CASE("long texts")
         const auto parsed = parseNumber(row.text);
         REQUIRE(parsed.has_value() == row.isNumber);
         if (row.isNumber)
-            CHECK(*parsed == row.value);
+            CHECK(testsupport::exact(*parsed) == testsupport::exact(row.value));
     }
 }
 
@@ -125,7 +126,7 @@ TEST_CASE("prints the shortest text that reads back")
     {
         std::string_view name;
         double value;
-        const char* text;
+        std::string text;
     };
     const Row rows[] = {
         { "integer", 110.0, "110" },

@@ -11,28 +11,26 @@
 set -eu
 program=$1
 
+fail() {
+  echo "orca_test: $*"
+  if [ -s "${log:-}" ]; then
+    echo "Orca said:"
+    spoken | sed 's/^/  /'
+  fi
+  exit 1
+}
+
+. "$(dirname "$0")/support/x_program.sh"
 launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher \
   /usr/lib/*/at-spi2-core/at-spi-bus-launcher; do
   [ -x "$candidate" ] && launcher=$candidate && break
 done
-[ -n "$launcher" ] || {
-  echo "orca_test: at-spi-bus-launcher is missing; make test-deps installs at-spi2-core"
-  exit 1
-}
-for tool in xvfb-run xauth dbus-run-session dbus-send orca xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || {
-    echo "orca_test: $tool is missing; make test-deps installs it"
-    exit 1
-  }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || {
-  echo "orca_test: python3-pyatspi is missing; make test-deps installs it"
-  exit 1
-}
-if [ -z "${QUOMIRA_IN_SESSION:-}" ]; then
-  QUOMIRA_IN_SESSION=1 exec xvfb-run -a -s "-screen 0 800x600x24" dbus-run-session -- sh "$0" "$@"
-fi
+[ -n "$launcher" ] || fail "at-spi-bus-launcher is missing; make test-deps installs at-spi2-core"
+need dbus-run-session dbus-daemon dbus-send dbus-bin orca orca xdotool xdotool
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
+  || fail "python3-pyatspi is missing; make test-deps installs it"
+in_xvfb dbus-run-session -- sh "$0" "$@"
 
 line='$177.15609999999998'
 work=$(mktemp -d)
@@ -43,17 +41,6 @@ orca=""
 trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done
   kill -KILL "$orca" 2>/dev/null || true
   rm -rf "$work"' EXIT
-
-fail() {
-  echo "orca_test: $*"
-  if [ -s "$log" ]; then
-    echo "Orca said:"
-    spoken | sed 's/^/  /'
-  fi
-  exit 1
-}
-
-. "$(dirname "$0")/support/wait_until.sh"
 
 # Orca in a home of its own: default settings, nothing of the user's.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
@@ -120,14 +107,8 @@ until orca_is_ready; do
   sleep 0.05
 done
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.out" 2>&1 &
-app=$!
-pids="$pids $app"
-find_window() {
-  window=$(xdotool search --onlyvisible --name '^Quomira 1.00$' 2>/dev/null | head -n 1)
-  [ -n "$window" ]
-}
-wait_until "the window 'Quomira 1.00' is shown" find_window
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program "$program" "$work/program.out"
 xdotool windowfocus --sync "$window"
 hear '# of Years (1-100) text.'
 
@@ -184,7 +165,8 @@ sys.exit(1 if problems else 0)
 EOF
 
 # A press with an amount that is no number: its warning is spoken as a
-# message box, then the line. No window manager gives the focus back when
+# message box, its title and then its prompt (the amount warning of
+# tests/support/warnings.h), then the line. No window manager gives the focus back when
 # the box closes, so the test does.
 xdotool key shift+Tab ctrl+a
 xdotool type --delay 10 lots

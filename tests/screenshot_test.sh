@@ -9,32 +9,32 @@ set -eu
 program=$1
 shot=$2
 
-if [ -z "${QUOMIRA_IN_XVFB:-}" ]; then
-  QUOMIRA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" sh "$0" "$@"
-fi
+fail() {
+  echo "screenshot_test: $*"
+  exit 1
+}
 
-unset QT_QPA_PLATFORM
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+. "$(dirname "$0")/support/x_program.sh"
+need import imagemagick convert imagemagick identify imagemagick
+in_xvfb sh "$0" "$@"
 
-window=""
-for _ in $(seq 1 100); do
-  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Quomira 1.00"/ { print $1; exit }')
-  if [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
-    break
-  fi
-  window=""
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the window 'Quomira 1.00' never appeared"; exit 1; }
-sleep 0.5 # let it finish its first paint
-import -window "$window" "$shot"
+pids=""
+work=$(mktemp -d)
+trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+
+start_program "$program" "$work/program.out"
+
+# The client area lies below the menu bar, at the bottom of the window. It
+# is taken again until its first paint shows the controls.
+client_colours() {
+  convert "$shot" -gravity south -crop 345x88+0+0 +repage -format '%k' info:
+}
+controls_drawn() {
+  import -window "$window" "$shot" 2>/dev/null && [ "$(client_colours)" -ge 16 ]
+}
+wait_until "the window draws its controls (16 colours or more in its client area)" controls_drawn
 
 size=$(identify -format '%w %h' "$shot")
-# The client area lies below the menu bar, at the bottom of the window.
-colours=$(convert "$shot" -gravity south -crop 345x88+0+0 +repage -format '%k' info:)
-echo "window $window: $size pixels, $colours colours in its client area, saved as $shot"
+echo "window $window: $size pixels, $(client_colours) colours in its client area, saved as $shot"
 set -- $size
-[ "$1" -ge 345 ] && [ "$2" -ge 88 ] || { echo "window smaller than its client area"; exit 1; }
-[ "$colours" -ge 16 ] || { echo "the window drew no controls"; exit 1; }
+[ "$1" -ge 345 ] && [ "$2" -ge 88 ] || fail "window smaller than its client area"

@@ -6,6 +6,7 @@
 #include "runtime/event_handler.h"
 #include "runtime/variant.h"
 #include "tests/support/recording_message_boxes.h"
+#include "tests/support/stringify.h"
 
 #include <cmath>
 #include <doctest/doctest.h>
@@ -57,7 +58,7 @@ TEST_CASE("variant arithmetic raises run-time errors")
         bool multiply;
         Variant left, right;
         int number;
-        const char* description;
+        std::string description;
     };
     const Row rows[] = {
         { "product beyond the range", true, Variant(1e308), text("2"), 6, "Overflow" },

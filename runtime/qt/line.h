@@ -17,11 +17,6 @@ class LineWidget final : public QWidget
 public:
     LineWidget(QWidget* form, QPoint from, QPoint to, QColor colour, int width);
 
-    QPoint from() const { return from_; }
-    QPoint to() const { return to_; }
-    QColor colour() const { return colour_; }
-    int lineWidth() const { return width_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "runtime/message_box.h"
+#include "tests/support/quoted.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,12 @@ public:
         int buttons;
         std::optional<std::string> title;
         friend bool operator==(const Box&, const Box&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Box& box)
+        {
+            return out << "{ title " << (box.title ? testsupport::quoted(*box.title) : "(none)")
+                       << ", prompt " << testsupport::quoted(box.prompt) << ", buttons "
+                       << box.buttons << " }";
+        }
     };
 
     int msgBox(std::string_view prompt, int buttons, std::optional<std::string_view> title) override

@@ -6,6 +6,7 @@
 // it, leaves nothing behind.
 
 #include "tests/support/process.h"
+#include "tests/support/stringify.h"
 #include "tests/support/wait.h"
 
 #include <doctest/doctest.h>

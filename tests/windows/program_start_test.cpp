@@ -11,6 +11,7 @@
 #include "runtime/host_registry.h"
 #include "runtime/host_shell.h"
 #include "tests/support/recording_message_boxes.h"
+#include "tests/support/stringify.h"
 #include "tests/windows/registry_key.h"
 
 #include <chrono>

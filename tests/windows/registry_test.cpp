@@ -9,6 +9,7 @@
 #include "about/sysinfo.h"
 #include "runtime/error.h"
 #include "runtime/host_registry.h"
+#include "tests/support/stringify.h"
 #include "tests/windows/registry_key.h"
 
 #include <map>

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The message boxes the program shows the user, as every suite expects them:
+// the calculation's, the command line's and each window's.
+namespace testsupport {
+
+// An input warning of the Calculate button: a box of its own title.
+struct Warning
+{
+    std::string_view title;
+    std::string_view prompt;
+
+    // "TITLE: PROMPT", the form in which the command line writes a warning
+    // and the calculation's tests list the boxes shown.
+    std::string titled() const { return std::string(title) + ": " + std::string(prompt); }
+};
+
+inline constexpr Warning amountWarning { "Error: Enter amount", "Enter Correct amount" };
+inline constexpr Warning yearWarning { "Error: Enter year", "Enter year (1-100)" };
+inline constexpr Warning rateWarning { "Error: Enter rate", "Enter rate (.001-2.000)" };
+
+// System Info's one report, a box under the application's title.
+inline constexpr std::string_view sysInfoUnavailable =
+    "System Information Is Unavailable At This Time";
+
+} // namespace testsupport

@@ -1,0 +1,58 @@
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the shell tests that drive the real program on a virtual X
+# server. The test defines fail MESSAGE, which prints and exits, and sets
+# pids="" before it sources this file; every process started here is added
+# to $pids for the test's trap to end.
+
+# need TOOL PACKAGE...: fails naming the Debian package of each tool missing.
+need() {
+  while [ $# -ge 2 ]; do
+    command -v "$1" >/dev/null 2>&1 || fail "$1 is missing; make test-deps installs $2"
+    shift 2
+  done
+}
+
+# in_xvfb COMMAND...: runs COMMAND, the test again, in a virtual X server of
+# its own, unless the test already runs in one.
+in_xvfb() {
+  need xvfb-run xvfb xauth xauth
+  [ -n "${QUOMIRA_IN_XVFB:-}" ] && return 0
+  QUOMIRA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$@"
+}
+
+# wait_until WHAT COMMAND...: runs COMMAND until it succeeds, 20 s at most.
+# Once the program has been started it must keep running meanwhile: if it
+# ends, the wait stops at once and says so.
+wait_until() {
+  what=$1
+  shift
+  deadline=$(($(date +%s) + 20))
+  until "$@"; do
+    if [ -n "${app:-}" ] && ! kill -0 "$app" 2>/dev/null; then
+      status=0
+      wait "$app" || status=$?
+      app=""
+      fail "the program ended with exit status $status while waiting until $what;" \
+        "its last output: $(tail -n 10 "$app_log")"
+    fi
+    [ "$(date +%s)" -lt "$deadline" ] || fail "timed out after 20 s waiting until $what"
+    sleep 0.05
+  done
+}
+
+# start_program PROGRAM LOG: starts the program with its output in LOG, as
+# $app, and waits until its main window is shown, as $window.
+start_program() {
+  need xdotool xdotool
+  app_log=$2
+  env -u QT_QPA_PLATFORM "$1" >"$app_log" 2>&1 &
+  app=$!
+  pids="$pids $app"
+  wait_until "the window 'Quomira 1.00' is shown" main_window_shown
+}
+
+main_window_shown() {
+  window=$(xdotool search --onlyvisible --name '^Quomira 1.00$' 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}

@@ -12,7 +12,10 @@ if(NOT EXISTS "${doc}/NEWS")
   message(FATAL_ERROR "package_documents.cmake: no NEWS in ${doc}: the staged tree is not where it was looked for")
 endif()
 file(REMOVE "${doc}/NEWS" "${doc}/LICENSE")
-file(COPY "${CPACK_QUOMIRA_SOURCE_DIR}/packaging/copyright" DESTINATION "${doc}")
+# The same modes whatever the umask of the checkout and of this run.
+file(COPY "${CPACK_QUOMIRA_SOURCE_DIR}/packaging/copyright" DESTINATION "${doc}"
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 execute_process(COMMAND "${CMAKE_COMMAND}" "-DNEWS=${CPACK_QUOMIRA_SOURCE_DIR}/NEWS"
   "-DOUTPUT=${doc}/changelog.gz" -P "${CPACK_QUOMIRA_SOURCE_DIR}/packaging/changelog.cmake"
   COMMAND_ERROR_IS_FATAL ANY)
+file(CHMOD "${doc}/changelog.gz" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -56,11 +56,12 @@ test-asan: test-deps
 # A Debian package in this folder: apt-get install ./quomira100_*.deb
 # Its maintainer is the packager, named as Debian's tools name them:
 #   DEBFULLNAME='Jane Doe' DEBEMAIL=jane@example.org make package
+# cpack gives the .deb's members the modes of its files, so its umask is set.
 package: package-identity deps
 	@sh tools/install-deps dpkg-dev file pkg-config bash-completion
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
-	@cd build/release && cpack -G DEB -B $(CURDIR)/build/package >/dev/null
+	@cd build/release && umask 022 && cpack -G DEB -B $(CURDIR)/build/package >/dev/null
 	@cp build/package/quomira100_*.deb .
 	@ls quomira100_*.deb
 

@@ -28,6 +28,8 @@ deb=$(ls "$scratch"/package/quomira100_1.00_amd64.deb)
 # says that it should not be run as root, which is no finding on the package.
 lintian --pedantic -I -E "$deb" > "$scratch/lintian" 2>&1 || { cat "$scratch/lintian"; fail "lintian failed"; }
 findings=$(grep -v '^running with root privileges is not recommended!$' "$scratch/lintian" || true)
+# A build with the builder's own flags is hardened as the builder chose.
+[ "$hardened" = 1 ] || findings=$(echo "$findings" | grep -v '^[A-Z]: quomira100: hardening-' || true)
 [ -z "$findings" ] || fail "lintian: $findings"
 
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$identity" ] ||

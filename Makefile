@@ -4,6 +4,7 @@
 # make test  installs what is missing, builds and runs every test
 # make test-noqt  builds and tests the layers that need no Qt, with Qt out of reach
 # make package  builds a Debian package
+# make repro-check  builds the package again elsewhere and compares them bit for bit
 # make bench    builds in Release and measures speed and memory against goals
 # make fuzz     runs each fuzz target for 30 s (clang, libFuzzer)
 # make soak     a million presses under the sanitizers, memory watched
@@ -55,13 +56,20 @@ test-asan: test-deps
 # A Debian package in this folder: apt-get install ./quomira100_*.deb
 # Its maintainer is the packager, named as Debian's tools name them:
 #   DEBFULLNAME='Jane Doe' DEBEMAIL=jane@example.org make package
+# cpack gives the .deb's members the modes of its files, so its umask is set.
 package: package-identity deps
 	@sh tools/install-deps dpkg-dev file pkg-config bash-completion
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
-	@cd build/release && cpack -G DEB -B $(CURDIR)/build/package >/dev/null
+	@cd build/release && umask 022 && cpack -G DEB -B $(CURDIR)/build/package >/dev/null
 	@cp build/package/quomira100_*.deb .
 	@ls quomira100_*.deb
+
+# The package built again from a clone in another folder, compared with the
+# one make package made (tools/repro-check).
+.PHONY: repro-check
+repro-check: deps
+	@sh tools/repro-check
 
 package-identity:
 	$(if $(and $(strip $(DEBFULLNAME)),$(strip $(DEBEMAIL))),,$(error Set DEBFULLNAME and DEBEMAIL to the packager's name and e-mail address, e.g. DEBFULLNAME='Jane Doe' DEBEMAIL=jane@example.org make package))

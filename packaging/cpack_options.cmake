@@ -9,3 +9,8 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   endif()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
 endif()
+# The package's file and archive times: the builder's SOURCE_DATE_EPOCH, else
+# the one the configure found (the last commit's time).
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "" AND NOT CPACK_QUOMIRA_SOURCE_DATE_EPOCH STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_QUOMIRA_SOURCE_DATE_EPOCH}")
+endif()

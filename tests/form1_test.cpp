@@ -414,11 +414,15 @@ void Form1Test::calculatesAlikeInACommaDecimalLocale()
     QFETCH(QStringList, fieldsAfter);
 
     // As Qt does at start from the environment, the C library's locale is
-    // set; where the system lacks it, from the copy the test build made.
+    // set; where the system lacks it, from the copy the test build made
+    // (QUOMIRA_TEST_LOCALES, set by form1_comma_decimal_test).
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
     if (!german) {
-        qputenv("LOCPATH", QUOMIRA_TEST_LOCALES);
+        const QByteArray made = qgetenv("QUOMIRA_TEST_LOCALES");
+        if (made.isEmpty())
+            QSKIP("no de_DE.UTF-8 locale here: form1_comma_decimal_test makes one and runs this");
+        qputenv("LOCPATH", made);
         german = std::setlocale(LC_ALL, "de_DE.UTF-8");
         qunsetenv("LOCPATH");
     }

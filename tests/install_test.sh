@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build with DESTDIR into a scratch folder and validates what a
 # desktop reads: the desktop entry, the AppStream data, the icons, the manual
-# pages, the shell completions and the documents; then builds the Debian
-# package and checks that it holds exactly the installed tree, file for file
-# and byte for byte, and the libraries it needs.
+# pages, the shell completions and the upstream documents; then builds the
+# Debian package and checks that it holds exactly the installed tree, file for
+# file and byte for byte, with Debian's documents in place of the upstream
+# ones, and the libraries it needs.
 # Usage: install_test.sh BUILD_DIR
 set -eu
 build=$1
@@ -85,15 +86,11 @@ fish_file=$share/fish/vendor_completions.d/quomira.fish
 head -n 1 "$zsh_file" | grep -qx '#compdef quomira' || fail "$zsh_file is not a zsh completion for quomira"
 grep -q '^complete -c quomira ' "$fish_file" || fail "$fish_file is not a fish completion for quomira"
 
-# The documents a Debian package must carry.
+# The upstream documents, as they are in the source tree; Debian's own
+# documents are the package's alone.
 doc=$share/doc/quomira100
-grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
-  fail "$doc/copyright is not in the machine-readable format"
-file -b "$doc/changelog.gz" | grep -q 'max compression' || fail "$doc/changelog.gz: $(file -b "$doc/changelog.gz")"
-gzip -dc "$doc/changelog.gz" > "$scratch/changelog"
-[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = 1.00 ] || fail "the changelog's newest entry is not 1.00"
-[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)" = "$DEBFULLNAME <$DEBEMAIL>" ] ||
-  fail "the changelog is not signed by the packager: $(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)"
+cmp -s "$doc/NEWS" "$source_dir/NEWS" || fail "$doc/NEWS is not the tree's NEWS"
+cmp -s "$doc/LICENSE" "$source_dir/LICENSE" || fail "$doc/LICENSE is not the tree's LICENSE"
 
 (cd "$root" && find . ! -type d | sort) > "$scratch/installed"
 cat > "$scratch/expected" <<LIST
@@ -101,8 +98,8 @@ cat > "$scratch/expected" <<LIST
 ./usr/bin/quomira
 ./usr/share/applications/$id.desktop
 ./usr/share/bash-completion/completions/quomira
-./usr/share/doc/quomira100/changelog.gz
-./usr/share/doc/quomira100/copyright
+./usr/share/doc/quomira100/LICENSE
+./usr/share/doc/quomira100/NEWS
 ./usr/share/fish/vendor_completions.d/quomira.fish
 ./usr/share/icons/hicolor/128x128/apps/$id.png
 ./usr/share/icons/hicolor/16x16/apps/$id.png
@@ -119,16 +116,32 @@ cat > "$scratch/expected" <<LIST
 LIST
 diff -u "$scratch/expected" "$scratch/installed" || fail "cmake --install installs other files than expected"
 
-# The package holds the same tree, with the same bytes.
+# The package holds the same tree, with the same bytes, but for the
+# documents: Debian's copyright file and changelog in place of the upstream
+# licence and release notes.
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/quomira100_1.00_*.deb)
 mkdir "$scratch/unpacked"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 (cd "$scratch/unpacked" && find . ! -type d | sort) > "$scratch/packaged"
-diff -u "$scratch/installed" "$scratch/packaged" || fail "the package and cmake --install differ in their files"
-while read -r path; do
+{
+  grep -v -e '^\./usr/share/doc/quomira100/NEWS$' -e '^\./usr/share/doc/quomira100/LICENSE$' "$scratch/installed"
+  echo ./usr/share/doc/quomira100/changelog.gz
+  echo ./usr/share/doc/quomira100/copyright
+} | sort > "$scratch/expected-package"
+diff -u "$scratch/expected-package" "$scratch/packaged" || fail "the package holds other files than cmake --install and Debian's documents"
+grep -v '^\./usr/share/doc/' "$scratch/installed" | while read -r path; do
   cmp -s "$root/$path" "$scratch/unpacked/$path" || fail "$path differs between the package and cmake --install"
-done < "$scratch/installed"
+done
+
+# Debian's documents in the package.
+pkgdoc=$scratch/unpacked/usr/share/doc/quomira100
+cmp -s "$pkgdoc/copyright" "$source_dir/packaging/copyright" || fail "the package's copyright is not packaging/copyright"
+file -b "$pkgdoc/changelog.gz" | grep -q 'max compression' || fail "changelog.gz: $(file -b "$pkgdoc/changelog.gz")"
+gzip -dc "$pkgdoc/changelog.gz" > "$scratch/changelog"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = 1.00 ] || fail "the changelog's newest entry is not 1.00"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)" = "$DEBFULLNAME <$DEBEMAIL>" ] ||
+  fail "the changelog is not signed by the packager: $(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
   echo "$depends" | grep -q "$library" || fail "the package does not depend on $library: $depends"

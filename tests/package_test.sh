@@ -2,16 +2,19 @@
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a packager would, with a test identity under
-# example.org, and has lintian's default checks find nothing in it: no error
-# and no warning. Without DEBFULLNAME and DEBEMAIL neither cpack nor
-# `make package` makes a package, and `make package` says why in one line.
-# The package is made from the given build; the release build that
-# `make package` uses differs only in compiler flags, which lintian sees only
-# through the toolchain's hardening defaults, the same for both.
-# Usage: package_test.sh SOURCE_DIR BUILD_DIR
+# example.org, and has lintian, pedantic and with its informational and
+# experimental checks, find nothing at all in it. Where the build hardened the
+# programs itself (HARDENED is 1) their ELF headers show it: position
+# independent, read-only relocations bound at start and the stack protector
+# (not -fcf-protection: bookworm's own start files lack its property note, so
+# no program linked here carries it). No .comment notes in any case. Without DEBFULLNAME and
+# DEBEMAIL neither cpack nor `make package` makes a package, and
+# `make package` says why in one line, also when run under another make.
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR HARDENED
 set -eu
 source_dir=$1
 build=$2
+hardened=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "$*" >&2; exit 1; }
@@ -23,8 +26,10 @@ deb=$(ls "$scratch"/package/quomira100_1.00_amd64.deb)
 
 # lintian names each finding on a line "X: package: tag ..."; as root it also
 # says that it should not be run as root, which is no finding on the package.
-lintian "$deb" > "$scratch/lintian" 2>&1 || { cat "$scratch/lintian"; fail "lintian failed"; }
+lintian --pedantic -I -E "$deb" > "$scratch/lintian" 2>&1 || { cat "$scratch/lintian"; fail "lintian failed"; }
 findings=$(grep -v '^running with root privileges is not recommended!$' "$scratch/lintian" || true)
+# A build with the builder's own flags is hardened as the builder chose.
+[ "$hardened" = 1 ] || findings=$(echo "$findings" | grep -v '^[A-Z]: quomira100: hardening-' || true)
 [ -z "$findings" ] || fail "lintian: $findings"
 
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$identity" ] ||
@@ -32,6 +37,12 @@ findings=$(grep -v '^running with root privileges is not recommended!$' "$scratc
 for binary in usr/bin/Quomira100 usr/bin/quomira; do
   dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./$binary" > "$scratch/binary"
   file -b "$scratch/binary" | grep -q ', stripped' || fail "$binary is not stripped: $(file -b "$scratch/binary")"
+  ! readelf -S -W "$scratch/binary" | grep -q ' \.comment ' || fail "$binary keeps its .comment section"
+  [ "$hardened" = 1 ] || continue
+  readelf -h "$scratch/binary" | grep -q 'Type: *DYN' || fail "$binary is not position independent"
+  readelf -l -W "$scratch/binary" | grep -q 'GNU_RELRO' || fail "$binary has no read-only relocations (relro)"
+  readelf -d -W "$scratch/binary" | grep -q 'FLAGS.*BIND_NOW\|FLAGS_1.*NOW' || fail "$binary does not bind at start (now)"
+  readelf --dyn-syms -W "$scratch/binary" | grep -q ' __stack_chk_fail' || fail "$binary has no stack protector"
 done
 
 # Without the identity, or with half of it: no package, from cpack or make.
@@ -42,7 +53,11 @@ for given in "" "DEBFULLNAME=Quomira Test Packager" "DEBEMAIL=packager@example.o
   fi
   grep -q 'Set DEBFULLNAME and DEBEMAIL' "$scratch/cpack.out" || fail "cpack with only '$given': $(cat "$scratch/cpack.out")"
   # make -n runs no recipe: the check must stop it all the same.
-  if env -u DEBFULLNAME -u DEBEMAIL ${given:+"$given"} \
+  # The make is started afresh: a parent make (a distribution's build, ctest
+  # run from make) hands down its flags, level and jobserver, and the child
+  # make's own notes about them are no output of the Makefile.
+  if env -u DEBFULLNAME -u DEBEMAIL -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u MAKEOVERRIDES -u GNUMAKEFLAGS \
+      ${given:+"$given"} \
       make -n -s -C "$source_dir" --no-print-directory package >"$scratch/make.out" 2>&1; then
     fail "make package went on with only '$given'"
   fi

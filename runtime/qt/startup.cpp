@@ -7,12 +7,132 @@
 #include "runtime/qt/picture_box.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <QWidget>
+
+#include <cstdio>
+#include <optional>
 
 namespace runtime {
 
+namespace {
+
+// The options that QGuiApplication and QApplication take from the command
+// line themselves; the parser knows them so that it lets them through to
+// Qt and lists them in the help.
+struct QtOption
+{
+    const char* name;
+    const char* valueName; // nullptr: the option takes no value
+    const char* description;
+};
+
+constexpr QtOption qtOptions[] = {
+    { "platform", "name", "The Qt platform plugin: xcb, wayland, offscreen..." },
+    { "platformpluginpath", "path", "Where the platform plugins are looked for." },
+    { "platformtheme", "name", "The platform theme." },
+    { "plugin", "plugin", "Loads an additional generic plugin." },
+    { "qwindowgeometry", "geometry", "The geometry of the first window." },
+    { "qwindowicon", "icon", "The icon of the first window." },
+    { "qwindowtitle", "title", "The title of the first window." },
+    { "reverse", nullptr, "Lays the window out from right to left." },
+    { "session", "session", "Restores the application from an earlier session." },
+    { "display", "hostname:screen", "The X server to show the window on (xcb)." },
+    { "geometry", "geometry", "The geometry of the main window (xcb)." },
+    { "style", "style", "The style of the widgets." },
+    { "stylesheet", "file", "A style sheet for the widgets." },
+    { "widgetcount", nullptr, "Prints how many widgets were left at the end." },
+    { "qmljsdebugger", "value", "Starts the QML debugger (=port:N[,block])." },
+};
+
+void print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+    std::fflush(stream);
+}
+
+bool hasDisplay(const QCommandLineParser& parser)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    Q_UNUSED(parser);
+    return true;
+#else
+    // A platform chosen on the command line or in the environment is the
+    // user's choice, offscreen included: Qt is left to judge it.
+    if (parser.isSet(QStringLiteral("platform")) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
+}
+
+// Reads the command line before any toolkit object exists, so that the
+// help, the version and the missing display are reported without a
+// display. Gives the exit status when the program is to end at once.
+std::optional<int> readCommandLine(int argc, char** argv, const ProjectDescription& project)
+{
+    const QString name = toQString(project.executableName);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.isEmpty())
+        arguments << name;
+
+    QCommandLineParser parser;
+    // Qt's own options are written with one dash: -platform offscreen.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    for (const QtOption& option : qtOptions) {
+        QCommandLineOption qtOption(QString::fromLatin1(option.name),
+            QString::fromLatin1(option.description),
+            option.valueName ? QString::fromLatin1(option.valueName) : QString());
+        parser.addOption(qtOption);
+    }
+
+    if (!parser.parse(arguments)) {
+        print(stderr,
+            QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n")
+                .arg(name, parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        QString text = parser.helpText();
+        // Without an application object the parser cannot name the program.
+        text.replace(QStringLiteral("<executable_name>"), name);
+        print(stdout, text);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        print(stdout,
+            QStringLiteral("%1 %2.%3\n")
+                .arg(name)
+                .arg(project.app.major)
+                .arg(project.app.minor, 2, 10, QLatin1Char('0')));
+        return 0;
+    }
+    if (!hasDisplay(parser)) {
+        // Qt would abort in its platform plugin; say what to do instead.
+        print(stderr,
+            QStringLiteral("%1: found no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                           "start it on a desktop, under xvfb-run (xvfb-run -a %1), "
+                           "or without a window system with -platform offscreen\n")
+                .arg(name));
+        return 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int startProgram(int argc, char** argv, const ProjectDescription& project)
 {
+    if (const std::optional<int> status = readCommandLine(argc, argv, project))
+        return *status;
+
     QApplication application(argc, argv);
     const auto name = toQString(project.executableName);
     QApplication::setApplicationName(name);

@@ -25,8 +25,10 @@ struct ProjectDescription
     std::function<std::unique_ptr<QWidget>()> startupForm;
 };
 
-// Start-up: makes the application, shows the start-up form and runs events
-// until the program ends. Returns the process's exit status.
+// Start-up: reads the command line (--help, --version and Qt's own options),
+// then makes the application, shows the start-up form and runs events until
+// the program ends. Without a display it says so in one line and returns 1.
+// Returns the process's exit status.
 int startProgram(int argc, char** argv, const ProjectDescription& project);
 
 } // namespace runtime

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/process.h"
+
+#include <cstdlib>
+#include <doctest/doctest.h>
+#include <string>
+#include <vector>
+
+using testsupport::ProcessResult;
+using testsupport::runProcess;
+
+namespace {
+
+// Runs the window program as it is started where there is no display at all:
+// no X server, no Wayland compositor and no platform chosen.
+ProcessResult runWithoutDisplay(const std::vector<std::string>& arguments)
+{
+    for (const char* variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        unsetenv(variable);
+    return runProcess(QUOMIRA_WINDOW, arguments);
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::size_t lineCount(const std::string& text)
+{
+    std::size_t lines = 0;
+    for (const char c : text)
+        lines += c == '\n';
+    return lines;
+}
+
+} // namespace
+
+TEST_CASE("--version and -v print the name and version and end at once")
+{
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>> {
+             { "--version" }, { "-v" }, { "-platform", "offscreen", "--version" } }) {
+        CAPTURE(arguments.front());
+        const ProcessResult result = runWithoutDisplay(arguments);
+        CHECK(result.out == "Quomira100 1.00\n");
+        CHECK(result.err == "");
+        CHECK(result.status == 0);
+    }
+}
+
+TEST_CASE("--help lists its own options and the Qt options it lets through")
+{
+    for (const std::string& option : std::vector<std::string> { "--help", "-h", "--help-all" }) {
+        CAPTURE(option);
+        const ProcessResult result = runWithoutDisplay({ option });
+        CHECK(result.status == 0);
+        CHECK(result.err == "");
+        CHECK(result.out.rfind("Usage: ", 0) == 0);
+        CHECK(contains(result.out, "Quomira100 [options]"));
+        for (const std::string& listed :
+            std::vector<std::string> { "-h, --help", "-v, --version", "--platform <name>",
+                "--style <style>", "--display <hostname:screen>", "--reverse" }) {
+            CAPTURE(listed);
+            CHECK(contains(result.out, listed));
+        }
+    }
+}
+
+TEST_CASE("Without a display the program says so in one line and ends with status 1")
+{
+    const ProcessResult result = runWithoutDisplay({});
+    CHECK(result.status == 1);
+    CHECK(result.out == "");
+    CHECK(lineCount(result.err) == 1);
+    CHECK(result.err.rfind("Quomira100: found no display", 0) == 0);
+    CHECK(contains(result.err, "xvfb-run"));
+    CHECK(contains(result.err, "-platform offscreen"));
+}
+
+TEST_CASE("Wrong options are reported with status 2, before any display is needed")
+{
+    struct Row
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* reason;
+    };
+    const Row rows[] = {
+        { "an unknown option", { "--bogus" }, "Unknown option 'bogus'." },
+        { "a Qt option without its value", { "-platform" }, "Missing value after '-platform'." },
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        const ProcessResult result = runWithoutDisplay(row.arguments);
+        CHECK(result.status == 2);
+        CHECK(result.out == "");
+        CHECK(contains(result.err, row.reason));
+        CHECK(contains(result.err, "Try 'Quomira100 --help' for the options."));
+    }
+}

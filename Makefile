@@ -69,6 +69,7 @@ package: package-identity deps
 # one make package made (tools/repro-check).
 .PHONY: repro-check
 repro-check: deps
+	@sh tools/install-deps lintian
 	@sh tools/repro-check
 
 package-identity:

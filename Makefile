@@ -15,7 +15,7 @@
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
 NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
 TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db locales \
-  lintian reuse librsvg2-bin bash-completion pkg-config zsh fish
+  lintian reuse librsvg2-bin bash-completion pkg-config zsh fish mandoc
 TEST_PACKAGES += xdotool xclip dbus-daemon dbus-bin at-spi2-core orca python3-pyatspi
 
 .PHONY: run test test-asan test-noqt build deps test-deps package package-identity bench fuzz soak windows test-windows windows-package
@@ -69,6 +69,7 @@ package: package-identity deps
 # one make package made (tools/repro-check).
 .PHONY: repro-check
 repro-check: deps
+	@sh tools/install-deps lintian
 	@sh tools/repro-check
 
 package-identity:

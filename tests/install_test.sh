@@ -21,35 +21,13 @@ DESTDIR=$root cmake --install "$build" --prefix /usr --strip >/dev/null
 share=$root/usr/share
 id=io.github.quomira100.Quomira100
 
-# The desktop entry and the AppStream data, with nothing to remark on.
+# The desktop entry, with nothing to remark on.
 out=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1) || fail "$out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
-out=$(appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml" 2>&1) || fail "$out"
-# The one pedantic remark is about the capital letter of the id, which the
-# desktop entry's file name and the installed icons share.
-remarks=$(echo "$out" | grep -E '^[EWIP]: ' | grep -v "^P: $id:[0-9]*: cid-contains-uppercase-letter $id\$" || true)
-[ -z "$remarks" ] || fail "appstreamcli: $remarks"
-! grep -q -e '<url' -e '<screenshot' -e 'example' "$share/metainfo/$id.metainfo.xml" ||
-  fail "the AppStream data names an address though no home page is set"
-grep -q '<project_license>GPL-3.0-or-later</project_license>' "$share/metainfo/$id.metainfo.xml" ||
-  fail "the AppStream data does not name the licence"
-
-# With a home page given, the data names it and the screenshot kept there,
-# and still validates; an address that would change the XML is refused.
+# The AppStream data is the build's, which metainfo_test validates.
+cmp -s "$share/metainfo/$id.metainfo.xml" "$build/app/$id.metainfo.xml" ||
+  fail "the installed AppStream data is not the build's $build/app/$id.metainfo.xml"
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-metainfo() {
-  cmake "-DMETAINFO_IN=$source_dir/app/desktop/$id.metainfo.xml.in" "-DMETAINFO_OUT=$scratch/$id.metainfo.xml" \
-    "-DQUOMIRA_HOMEPAGE=$1" -P "$source_dir/app/desktop/metainfo.cmake"
-}
-metainfo https://quomira.example.org/ >/dev/null
-grep -q '<url type="homepage">https://quomira.example.org</url>' "$scratch/$id.metainfo.xml" || fail "no home page with QUOMIRA_HOMEPAGE set"
-grep -q '<image>https://quomira.example.org/screenshot.png</image>' "$scratch/$id.metainfo.xml" || fail "no screenshot with QUOMIRA_HOMEPAGE set"
-out=$(appstreamcli validate --pedantic --no-net "$scratch/$id.metainfo.xml" 2>&1) || fail "$out"
-remarks=$(echo "$out" | grep -E '^[EWIP]: ' | grep -v "^P: $id:[0-9]*: cid-contains-uppercase-letter $id\$" || true)
-[ -z "$remarks" ] || fail "appstreamcli with a home page: $remarks"
-for bad in 'https://a.example.org/?a=1&b=2' 'https://a.example.org/</url>' 'ftp://a.example.org' 'https://a example.org'; do
-  ! metainfo "$bad" >/dev/null 2>&1 || fail "QUOMIRA_HOMEPAGE '$bad' was taken into the XML"
-done
 
 # The icon is found under the desktop entry's id, at every size it is drawn.
 icon=$(sed -n 's/^Icon=//p' "$share/applications/$id.desktop")

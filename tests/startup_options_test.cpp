@@ -78,6 +78,37 @@ TEST_CASE("Without a display the program says so in one line and ends with statu
     CHECK(contains(result.err, "-platform offscreen"));
 }
 
+TEST_CASE("A display that cannot be reached is reported in one line with status 1")
+{
+    // No X server listens on display 65099, and no compositor on that socket.
+    struct Row
+    {
+        const char* name;
+        const char* variable;
+        const char* value;
+        const char* named;
+    };
+    const Row rows[] = {
+        { "an X display", "DISPLAY", ":65099", "(DISPLAY=:65099)" },
+        { "a Wayland display", "WAYLAND_DISPLAY", "quomira-test-no-such-wayland",
+            "(WAYLAND_DISPLAY=quomira-test-no-such-wayland)" },
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        for (const char* variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+            unsetenv(variable);
+        setenv(row.variable, row.value, 1);
+        const ProcessResult result = runProcess(QUOMIRA_WINDOW, {});
+        unsetenv(row.variable);
+        CHECK(result.status == 1);
+        CHECK(result.out == "");
+        CHECK(lineCount(result.err) == 1);
+        CHECK(result.err.rfind("Quomira100: could not connect to the display ", 0) == 0);
+        CHECK(contains(result.err, row.named));
+        CHECK(contains(result.err, "-platform offscreen"));
+    }
+}
+
 TEST_CASE("Wrong options are reported with status 2, before any display is needed")
 {
     struct Row

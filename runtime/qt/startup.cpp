@@ -13,7 +13,9 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace runtime {
 
@@ -52,6 +54,88 @@ void print(std::FILE* stream, const QString& text)
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, bytes.size(), stream);
     std::fflush(stream);
+}
+
+QString howToRun(const QString& name)
+{
+    return QStringLiteral("start it on a desktop, under xvfb-run (xvfb-run -a %1), "
+                          "or without a window system with -platform offscreen")
+        .arg(name);
+}
+
+// While the application connects to its display, Qt's messages are held
+// back: a display that cannot be reached then ends the program with one
+// line, where Qt would abort after several. Any other message, and any
+// other fatal one, goes on to the handler that was set before.
+struct HeldMessage
+{
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
+QString heldProgramName;
+
+// The display variables that are set, as "DISPLAY=:1, WAYLAND_DISPLAY=wayland-0".
+QString displayVariables()
+{
+    QStringList set;
+    for (const char* variable : { "DISPLAY", "WAYLAND_DISPLAY" }) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            set << QStringLiteral("%1=%2").arg(
+                QLatin1String(variable), qEnvironmentVariable(variable));
+    }
+    return set.join(QLatin1String(", "));
+}
+
+void passOn(const HeldMessage& message)
+{
+    const QMessageLogContext context(
+        message.file, message.line, message.function, message.category);
+    previousHandler(message.type, context, message.text);
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg
+        && text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+        for (const HeldMessage& held : heldMessages) {
+            if (held.text.contains(QLatin1String("could not connect to display"))) {
+                print(stderr,
+                    QStringLiteral("%1: could not connect to the display (%2); %3\n")
+                        .arg(heldProgramName, displayVariables(), howToRun(heldProgramName)));
+                std::_Exit(1);
+            }
+        }
+    }
+    if (type == QtFatalMsg) {
+        for (const HeldMessage& held : heldMessages)
+            passOn(held);
+        heldMessages.clear();
+        previousHandler(type, context, text);
+        return;
+    }
+    heldMessages.push_back(
+        { type, context.file, context.line, context.function, context.category, text });
+}
+
+void holdMessagesWhileConnecting(const QString& name)
+{
+    heldProgramName = name;
+    previousHandler = qInstallMessageHandler(holdMessage);
+}
+
+void passOnHeldMessages()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& held : heldMessages)
+        passOn(held);
+    heldMessages.clear();
 }
 
 bool hasDisplay(const QCommandLineParser& parser)
@@ -117,10 +201,9 @@ std::optional<int> readCommandLine(int argc, char** argv, const ProjectDescripti
     if (!hasDisplay(parser)) {
         // Qt would abort in its platform plugin; say what to do instead.
         print(stderr,
-            QStringLiteral("%1: found no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                           "start it on a desktop, under xvfb-run (xvfb-run -a %1), "
-                           "or without a window system with -platform offscreen\n")
-                .arg(name));
+            QStringLiteral(
+                "%1: found no display (neither DISPLAY nor WAYLAND_DISPLAY is set); %2\n")
+                .arg(name, howToRun(name)));
         return 1;
     }
     return std::nullopt;
@@ -133,8 +216,10 @@ int startProgram(int argc, char** argv, const ProjectDescription& project)
     if (const std::optional<int> status = readCommandLine(argc, argv, project))
         return *status;
 
-    QApplication application(argc, argv);
     const auto name = toQString(project.executableName);
+    holdMessagesWhileConnecting(name);
+    QApplication application(argc, argv);
+    passOnHeldMessages();
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(project.app.major)

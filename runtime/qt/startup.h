@@ -27,7 +27,8 @@ struct ProjectDescription
 
 // Start-up: reads the command line (--help, --version and Qt's own options),
 // then makes the application, shows the start-up form and runs events until
-// the program ends. Without a display it says so in one line and returns 1.
+// the program ends. Without a display, or when the display cannot be reached,
+// it says so in one line and returns 1.
 // Returns the process's exit status.
 int startProgram(int argc, char** argv, const ProjectDescription& project);
 

@@ -75,7 +75,7 @@ void Form1Test::controlsStandAsTabled_data()
     QTest::newRow("Picture1") << "Picture1"
                               << "" << QRect(184, 24, 145, 25);
     QTest::newRow("Command1") << "Command1"
-                              << "Calculate Growth" << QRect(208, 56, 129, 25);
+                              << "Calculate Quomira" << QRect(208, 56, 129, 25);
     QTest::newRow("Label4") << "Label4"
                             << "Results" << QRect(200, 8, 41, 17);
 }
@@ -218,7 +218,7 @@ void Form1Test::screenReadersReadNamesAndResult()
     QCOMPARE(name("R"), QStringLiteral("Quomira (.001-2.000)"));
     QCOMPARE(name("A"), QStringLiteral("Amount"));
     QCOMPARE(name("Picture1"), QStringLiteral("Results"));
-    QCOMPARE(name("Command1"), QStringLiteral("Calculate Growth"));
+    QCOMPARE(name("Command1"), QStringLiteral("Calculate Quomira"));
 
     fixture.fill("3", "0.05", "1000");
     QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);

@@ -178,7 +178,7 @@ TEST_CASE("controls stand as tabled at the window's DPI")
         { "Label3", "Static", "Amount", rect(88, 56, 41, 17), rect(132, 84, 61, 25) },
         { "A", "Edit", "", rect(128, 56, 73, 19), rect(192, 84, 109, 28) },
         { "Picture1", "Static", "", rect(184, 24, 145, 25), rect(276, 36, 217, 37) },
-        { "Command1", "Button", "Calculate Growth", rect(208, 56, 129, 25),
+        { "Command1", "Button", "Calculate Quomira", rect(208, 56, 129, 25),
             rect(312, 84, 193, 37) },
         { "Label4", "Static", "Results", rect(200, 8, 41, 17), rect(300, 12, 61, 25) },
     };
@@ -344,7 +344,7 @@ TEST_CASE("each caption is made just before the control it names")
         order.push_back(text(control).empty() ? gui::className(control) : text(control));
     CHECK(order
         == Texts { "# of Years (1-100)", "Edit", "Quomira (.001-2.000)", "Edit", "Amount", "Edit",
-            "Results", "Static", "Calculate Growth" });
+            "Results", "Static", "Calculate Quomira" });
 }
 
 TEST_CASE("a press prints the line, warns and repairs in the system's message boxes")

@@ -51,16 +51,6 @@ inline constexpr ControlDef controls[] = {
         .tabIndex = 8,
         .caption = "Results",
         .captionFor = "Picture1" },
-    { .name = "Label5",
-        .kind = ControlKind::Label,
-        .place = { 600, 1200, 1335, 255 },
-        .tabIndex = 9,
-        .caption = "Notes",
-        .captionFor = "N" },
-    { .name = "N",
-        .kind = ControlKind::TextBox,
-        .place = { 1920, 1200, 735, 285 },
-        .tabIndex = 10 },
 };
 
 inline constexpr runtime::MenuCommandDef menu[] = {
@@ -75,7 +65,7 @@ inline constexpr runtime::FormDef form {
     .name = "Form1",
     .caption = "Quomira 1.00",
     .clientWidth = 5175,
-    .clientHeight = 1680,
+    .clientHeight = 1320,
     .border = runtime::FormBorder::Sizable,
     .minButton = true,
     .maxButton = false,

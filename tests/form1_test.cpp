@@ -101,7 +101,7 @@ void Form1Test::windowAsTabled()
 {
     Fixture fixture;
     QCOMPARE(fixture.form.windowTitle(), QStringLiteral("Quomira 1.00"));
-    QCOMPARE(fixture.form.centralWidget()->size(), QSize(345, 112));
+    QCOMPARE(fixture.form.centralWidget()->size(), QSize(345, 88));
     const Qt::WindowFlags flags = fixture.form.windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -131,11 +131,11 @@ void Form1Test::tabVisitsFieldsOutputAndButton()
 {
     Fixture fixture;
     QStringList visited;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 5; ++step) {
         QTest::keyClick(fixture.form.focusWidget(), Qt::Key_Tab);
         visited << fixture.form.focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList { "R", "A", "Picture1", "Command1", "N", "Y" }));
+    QCOMPARE(visited, (QStringList { "R", "A", "Picture1", "Command1", "Y" }));
 }
 
 void Form1Test::enterInAFieldPressesNothing()

@@ -62,16 +62,14 @@ TEST_CASE("twips become pixels at the DPI, to the nearest pixel")
 
 TEST_CASE("tab order follows the tab indexes and leaves out the captions and the picture")
 {
-    CHECK(names(runtime::tabOrder(form1::form))
-        == Names { "Y", "R", "A", "Picture1", "Command1", "N" });
+    CHECK(names(runtime::tabOrder(form1::form)) == Names { "Y", "R", "A", "Picture1", "Command1" });
     CHECK(names(runtime::tabOrder(frm_about::form)) == Names { "cmdOK", "cmdSysInfo" });
 }
 
 TEST_CASE("each caption is made just before the control it names")
 {
     CHECK(names(runtime::creationOrder(form1::form))
-        == Names { "Label1", "Y", "Label2", "R", "Label3", "A", "Label4", "Picture1", "Command1",
-            "Label5", "N" });
+        == Names { "Label1", "Y", "Label2", "R", "Label3", "A", "Label4", "Picture1", "Command1" });
     // Without captions for controls, the tab indexes alone decide; the
     // picture, with none, comes last.
     CHECK(names(runtime::creationOrder(frm_about::form))

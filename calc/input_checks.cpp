@@ -32,8 +32,6 @@ void checkInputs(const Form1Controls& form)
         form.boxes.msgBox("Enter rate (.001-2.000)", MessageBoxes::OkOnly, "Error: Enter rate");
     if (toNumber(form.R.text()) < 0.001)
         form.boxes.msgBox("Enter rate (.001-2.000)", MessageBoxes::OkOnly, "Error: Enter rate");
-    if (toNumber(form.A.text()) < 0.0)
-        form.boxes.msgBox("Enter a positive amount", MessageBoxes::OkOnly, "Error: Enter amount");
 }
 
 } // namespace calc

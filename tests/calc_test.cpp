@@ -65,7 +65,6 @@ struct Press
 const std::string amountWarning = testsupport::amountWarning.titled();
 const std::string yearWarning = testsupport::yearWarning.titled();
 const std::string rateWarning = testsupport::rateWarning.titled();
-const std::string negativeWarning = testsupport::negativeAmountWarning.titled();
 const std::string overflow = "(application title): Run-time error '6':\n\nOverflow";
 
 // The grown amount by the recurrence itself, one rounded product and one
@@ -142,7 +141,7 @@ TEST_CASE("prints the grown amount")
         { "rate -1 direct", "3", "-1", "250", "$0", { rateWarning } },
         { "rate -1 chained", "50", "-1", "250", "$0", { rateWarning } },
         { "amount 0", "100", "2", "0", "$0" },
-        { "negative amount", "2", "0.1", "-100", "$-121", { negativeWarning } },
+        { "negative amount", "2", "0.1", "-100", "$-121" },
         { "grouped amount", "1", "0.1", "$1,000", "$1100" },
         { "subnormal amount", "2", "0.5", "4e-323", "$9e-323" },
         { "rounds to zero", "1", "0.001", "5e-324", "$5e-324" },
@@ -213,8 +212,7 @@ TEST_CASE("input checks")
         { "rate 0.0009", "5", "0.0009", "100", unchecked, { rateWarning } },
         { "rate 2.0001", "5", "2.0001", "100", unchecked, { rateWarning } },
         { "rate negative", "5", "-0.5", "100", unchecked, { rateWarning } },
-        { "amount 0 passes", "5", "0.1", "0", unchecked },
-        { "negative amount", "5", "0.1", "-5", unchecked, { negativeWarning } },
+        { "amount 0 and negative pass", "5", "0.1", "-5", unchecked },
         { "year then rate", "200", "3", "100", unchecked, { yearWarning, rateWarning } },
         // A comma-decimal fraction is no grouped number, so it is no number.
         { "comma-decimal rate", "1", "0,001", "100", unchecked, { rateWarning },
@@ -345,7 +343,7 @@ TEST_CASE("fields are read afresh at every use")
     // years and the rate. The chain is seeded by year 6's direct value, links
     // V7 to V99 with one rate read each, and reads the rate once more where a
     // chained year prints. Each of the 100 comparisons reads the years.
-    const int checkAmount = 3, checkRate = 3, checkYears = 3;
+    const int checkAmount = 2, checkRate = 3, checkYears = 3;
     const int links = 99 - 6, comparisons = 100;
 
     std::vector<std::pair<std::string, int>> texts; // the years' text, the year it names (0: none)

@@ -24,7 +24,6 @@ struct Warning
 inline constexpr Warning amountWarning { "Error: Enter amount", "Enter Correct amount" };
 inline constexpr Warning yearWarning { "Error: Enter year", "Enter year (1-100)" };
 inline constexpr Warning rateWarning { "Error: Enter rate", "Enter rate (.001-2.000)" };
-inline constexpr Warning negativeAmountWarning { "Error: Enter amount", "Enter a positive amount" };
 
 // System Info's one report, a box under the application's title.
 inline constexpr std::string_view sysInfoUnavailable =

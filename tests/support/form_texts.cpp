@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Prints the texts that the shell tests expect to see and hear, as shell
-// assignments for them to eval: the main window's caption and its controls'
-// captions, from the form description, and the input warnings, from the
-// tests' own table of them. The tests so name no caption or warning of their
-// own.
+// Prints what the shell tests expect to see and hear, as shell assignments
+// for them to eval: the main window's caption, client size in pixels and its
+// controls' captions, from the form description, and the amount warning,
+// from the tests' own table of the warnings. The tests so name no caption,
+// size or warning of their own.
 
 #include "app/form1_layout.h"
 #include "tests/support/warnings.h"
@@ -31,6 +31,8 @@ void assign(std::string_view name, std::string_view text)
 int main()
 {
     assign("Form1", form1::form.caption);
+    assign("Form1_width", std::to_string(runtime::twipsToPixels(form1::form.clientWidth)));
+    assign("Form1_height", std::to_string(runtime::twipsToPixels(form1::form.clientHeight)));
     for (const runtime::ControlDef& control : form1::form.controls)
         if (!control.caption.empty())
             assign(control.name, control.caption);

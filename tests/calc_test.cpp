@@ -62,9 +62,9 @@ struct Press
 };
 
 // The boxes as Press::shown lists them.
-const std::string amount = testsupport::amountWarning.titled();
-const std::string year = testsupport::yearWarning.titled();
-const std::string rate = testsupport::rateWarning.titled();
+const std::string amountWarning = testsupport::amountWarning.titled();
+const std::string yearWarning = testsupport::yearWarning.titled();
+const std::string rateWarning = testsupport::rateWarning.titled();
 const std::string overflow = "(application title): Run-time error '6':\n\nOverflow";
 
 // The grown amount by the recurrence itself, one rounded product and one
@@ -136,10 +136,10 @@ TEST_CASE("prints the grown amount")
         { "5% year 1", "1", "0.05", "1000", "$1050" },
         { "5% year 2", "2", "0.05", "1000", "$1102.5" },
         { "5% year 3", "3", "0.05", "1000", "$1157.625" },
-        { "rate 0 direct", "4", "0", "250", "$250", { rate } },
-        { "rate 0 chained", "100", "0", "250", "$250", { rate } },
-        { "rate -1 direct", "3", "-1", "250", "$0", { rate } },
-        { "rate -1 chained", "50", "-1", "250", "$0", { rate } },
+        { "rate 0 direct", "4", "0", "250", "$250", { rateWarning } },
+        { "rate 0 chained", "100", "0", "250", "$250", { rateWarning } },
+        { "rate -1 direct", "3", "-1", "250", "$0", { rateWarning } },
+        { "rate -1 chained", "50", "-1", "250", "$0", { rateWarning } },
         { "amount 0", "100", "2", "0", "$0" },
         { "negative amount", "2", "0.1", "-100", "$-121" },
         { "grouped amount", "1", "0.1", "$1,000", "$1100" },
@@ -181,10 +181,10 @@ TEST_CASE("year texts that name no year print nothing")
     for (const char* years :
         { "05", " 5", "5 ", "5.0", "+5", "1e1", "07", "7.0", " 7", "50.5", "100.0" })
         rows.push_back({ "no year literal", years, "0.1", "100", "" });
-    rows.push_back({ "below the years", "0", "0.1", "100", "", { year } });
-    rows.push_back({ "above the years", "101", "0.1", "100", "", { year } });
-    rows.push_back(
-        { "letters become 0", "five", "0.1", "100", "", { year }, Texts { "0", "0.1", "100" } });
+    rows.push_back({ "below the years", "0", "0.1", "100", "", { yearWarning } });
+    rows.push_back({ "above the years", "101", "0.1", "100", "", { yearWarning } });
+    rows.push_back({ "letters become 0", "five", "0.1", "100", "", { yearWarning },
+        Texts { "0", "0.1", "100" } });
     checkPresses(rows);
 }
 
@@ -192,30 +192,35 @@ TEST_CASE("input checks")
 {
     const std::nullopt_t unchecked = std::nullopt;
     const PressRow rows[] = {
-        { "all empty", "", "", "", unchecked, { amount, year, rate }, Texts { "0", "0", "0" } },
-        { "amount letters", "5", "0.1", "abc", unchecked, { amount }, Texts { "5", "0.1", "0" } },
-        { "years letters", "xyz", "0.1", "100", unchecked, { year }, Texts { "0", "0.1", "100" } },
-        { "rate letters", "5", "abc", "100", unchecked, { rate }, Texts { "5", "0", "100" } },
+        { "all empty", "", "", "", unchecked, { amountWarning, yearWarning, rateWarning },
+            Texts { "0", "0", "0" } },
+        { "amount letters", "5", "0.1", "abc", unchecked, { amountWarning },
+            Texts { "5", "0.1", "0" } },
+        { "years letters", "xyz", "0.1", "100", unchecked, { yearWarning },
+            Texts { "0", "0.1", "100" } },
+        { "rate letters", "5", "abc", "100", unchecked, { rateWarning },
+            Texts { "5", "0", "100" } },
         { "lowest bounds pass", "1", "0.001", "100", unchecked },
         { "highest bounds pass", "100", "2", "100", unchecked },
         { "rate without leading zero", "1", ".001", "100", unchecked },
         { "half year passes", "50.5", "0.1", "100", unchecked },
-        { "year 0", "0", "0.1", "100", unchecked, { year } },
-        { "year negative", "-3", "0.1", "100", unchecked, { year } },
-        { "year 0.5", "0.5", "0.1", "100", unchecked, { year } },
-        { "year just below 1", "0.999", "0.1", "100", unchecked, { year } },
-        { "year 100.5", "100.5", "0.1", "100", unchecked, { year } },
-        { "rate 0.0009", "5", "0.0009", "100", unchecked, { rate } },
-        { "rate 2.0001", "5", "2.0001", "100", unchecked, { rate } },
-        { "rate negative", "5", "-0.5", "100", unchecked, { rate } },
+        { "year 0", "0", "0.1", "100", unchecked, { yearWarning } },
+        { "year negative", "-3", "0.1", "100", unchecked, { yearWarning } },
+        { "year 0.5", "0.5", "0.1", "100", unchecked, { yearWarning } },
+        { "year just below 1", "0.999", "0.1", "100", unchecked, { yearWarning } },
+        { "year 100.5", "100.5", "0.1", "100", unchecked, { yearWarning } },
+        { "rate 0.0009", "5", "0.0009", "100", unchecked, { rateWarning } },
+        { "rate 2.0001", "5", "2.0001", "100", unchecked, { rateWarning } },
+        { "rate negative", "5", "-0.5", "100", unchecked, { rateWarning } },
         { "amount 0 and negative pass", "5", "0.1", "-5", unchecked },
-        { "year then rate", "200", "3", "100", unchecked, { year, rate } },
+        { "year then rate", "200", "3", "100", unchecked, { yearWarning, rateWarning } },
         // A comma-decimal fraction is no grouped number, so it is no number.
-        { "comma-decimal rate", "1", "0,001", "100", unchecked, { rate },
+        { "comma-decimal rate", "1", "0,001", "100", unchecked, { rateWarning },
             Texts { "1", "0", "100" } },
-        { "comma-decimal amount", "1", "0.1", "00,100", unchecked, { amount },
+        { "comma-decimal amount", "1", "0.1", "00,100", unchecked, { amountWarning },
             Texts { "1", "0.1", "0" } },
-        { "zero groups", "0,000", "0.1", "100", unchecked, { year }, Texts { "0", "0.1", "100" } },
+        { "zero groups", "0,000", "0.1", "100", unchecked, { yearWarning },
+            Texts { "0", "0.1", "100" } },
     };
     checkPresses(rows);
 }

@@ -7,7 +7,7 @@
 # The inputs are typed with real keys, Calculate is pressed from the keyboard
 # and Shift+Tab goes back to the output box. The utterances are checked in
 # the log that Orca leaves when it has ended.
-# Usage: orca_test.sh PROGRAM
+# Usage: QUOMIRA_FORM_TEXTS=form_texts orca_test.sh PROGRAM
 set -eu
 program=$1
 
@@ -31,6 +31,13 @@ need dbus-run-session dbus-daemon dbus-send dbus-bin orca orca xdotool xdotool
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
   || fail "python3-pyatspi is missing; make test-deps installs it"
 in_xvfb dbus-run-session -- sh "$0" "$@"
+
+# The captions and the warning Orca is to speak, as the program has them:
+# Form1 (the window's caption), Label1 to Label4, Command1, amount_title and
+# amount_prompt.
+[ -x "${QUOMIRA_FORM_TEXTS:-}" ] \
+  || fail "QUOMIRA_FORM_TEXTS names no program that prints the form's texts (ctest sets it)"
+eval "$("$QUOMIRA_FORM_TEXTS")"
 
 line='$177.15609999999998'
 work=$(mktemp -d)
@@ -110,41 +117,41 @@ done
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$program" "$work/program.out"
 xdotool windowfocus --sync "$window"
-hear '# of Years (1-100) text.'
+hear "$Label1 text."
 
 # Each Tab is heard only once the text typed before it is in its field.
 xdotool type --delay 10 6
 xdotool key Tab
-hear 'Quomira (.001-2.000) text.'
+hear "$Label2 text."
 xdotool type --delay 10 0.1
 xdotool key Tab
-hear 'Amount text.'
+hear "$Label3 text."
 xdotool type --delay 10 100
 xdotool key Tab
-hear 'Results read only text.'
+hear "$Label4 read only text."
 empty_focus=$heard
 xdotool key Tab
-hear 'Calculate Quomira push button.'
+hear "$Command1 push button."
 button_focus=$heard
 
 xdotool key space
-hear 'notification Results.'
+hear "notification $Label4."
 notice=$heard
 hear "$line."
 
 xdotool key shift+Tab
-hear 'Results read only text.'
+hear "$Label4 read only text."
 line_focus=$heard
 hear "$line."
 
 # What the box offers from outside, to any AT-SPI client.
-/usr/bin/python3 - "$line" <<'EOF' || fail "the output box is not read-only text holding the line"
+/usr/bin/python3 - "$line" "$Label4" <<'EOF' || fail "the output box is not read-only text holding the line"
 import sys
 import pyatspi
 
 desktop = pyatspi.Registry.getDesktop(0)
 app = next(a for a in desktop if a is not None and a.name == "Quomira100")
-box = pyatspi.findDescendant(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name == "Results")
+box = pyatspi.findDescendant(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name == sys.argv[2])
 states = box.getState()
 text = box.queryText()
 problems = []
@@ -165,36 +172,35 @@ sys.exit(1 if problems else 0)
 EOF
 
 # A press with an amount that is no number: its warning is spoken as a
-# message box, its title and then its prompt (the amount warning of
-# tests/support/warnings.h), then the line. No window manager gives the focus back when
+# message box, its title and then its prompt, then the line. No window manager gives the focus back when
 # the box closes, so the test does.
 xdotool key shift+Tab ctrl+a
 xdotool type --delay 10 lots
 xdotool key Tab Tab
-hear 'Calculate Quomira push button.'
+hear "$Command1 push button."
 warned_press=$heard
 xdotool key space
-hear 'alert Error: Enter amount.'
+hear "alert $amount_title."
 warning=$heard
-hear 'Enter Correct amount.'
+hear "$amount_prompt."
 xdotool key Return
-hear 'notification Results.'
+hear "notification $Label4."
 warned_notice=$heard
 xdotool windowfocus --sync "$window"
-hear 'Quomira 1.00 frame.'
-hear 'Calculate Quomira push button.'
+hear "$Form1 frame."
+hear "$Command1 push button."
 
 # A press that prints nothing: back to the years field, "05" for the year.
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
 xdotool type --delay 10 05
 xdotool key Tab Tab Tab Tab
-hear 'Calculate Quomira push button.'
+hear "$Command1 push button."
 quiet_press=$heard
 xdotool key space shift+Tab
-hear 'Results read only text.'
+hear "$Label4 read only text."
 quiet_focus=$heard
 xdotool key Tab
-hear 'Calculate Quomira push button.'
+hear "$Command1 push button."
 last=$heard
 
 # Orca writes the rest of its log as it ends.
@@ -216,8 +222,8 @@ between() { sed -n "$(($1 + 1)),$(($2 - 1))p" "$work/spoken"; }
 # Key echo ends in a space ("tab ", "space "); the rest is what Orca presents.
 presented_after() { tail -n "+$(($1 + 1))" "$work/spoken" | grep -v ' $' | head -n 1; }
 
-[ "$(utterance "$empty_focus")" = 'Results read only text.' ] || fail "the log changed after Orca ended"
-[ "$(utterance "$last")" = 'Calculate Quomira push button.' ] || fail "the log changed after Orca ended"
+[ "$(utterance "$empty_focus")" = "$Label4 read only text." ] || fail "the log changed after Orca ended"
+[ "$(utterance "$last")" = "$Command1 push button." ] || fail "the log changed after Orca ended"
 ! between "$empty_focus" "$button_focus" | grep -q '^\$' \
   || fail "the empty output box was spoken with a line"
 [ "$(presented_after "$notice")" = "$line." ] \

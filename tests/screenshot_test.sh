@@ -4,7 +4,7 @@
 # Starts the real program in a virtual X server, takes a screenshot of its
 # window and fails unless the window is at least its client area in size and
 # shows its controls (a window that drew nothing has one or two colours).
-# Usage: screenshot_test.sh PROGRAM SCREENSHOT.png
+# Usage: QUOMIRA_FORM_TEXTS=form_texts screenshot_test.sh PROGRAM SCREENSHOT.png
 set -eu
 program=$1
 shot=$2
@@ -18,6 +18,11 @@ fail() {
 need import imagemagick convert imagemagick identify imagemagick
 in_xvfb sh "$0" "$@"
 
+# Form1_width and Form1_height: the client area's size, as described.
+[ -x "${QUOMIRA_FORM_TEXTS:-}" ] \
+  || fail "QUOMIRA_FORM_TEXTS names no program that prints the form's texts (ctest sets it)"
+eval "$("$QUOMIRA_FORM_TEXTS")"
+
 pids=""
 work=$(mktemp -d)
 trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
@@ -27,7 +32,7 @@ start_program "$program" "$work/program.out"
 # The client area lies below the menu bar, at the bottom of the window. It
 # is taken again until its first paint shows the controls.
 client_colours() {
-  convert "$shot" -gravity south -crop 345x88+0+0 +repage -format '%k' info:
+  convert "$shot" -gravity south -crop "${Form1_width}x${Form1_height}+0+0" +repage -format '%k' info:
 }
 controls_drawn() {
   import -window "$window" "$shot" 2>/dev/null && [ "$(client_colours)" -ge 16 ]
@@ -37,4 +42,5 @@ wait_until "the window draws its controls (16 colours or more in its client area
 size=$(identify -format '%w %h' "$shot")
 echo "window $window: $size pixels, $(client_colours) colours in its client area, saved as $shot"
 set -- $size
-[ "$1" -ge 345 ] && [ "$2" -ge 88 ] || fail "window smaller than its client area"
+[ "$1" -ge "$Form1_width" ] && [ "$2" -ge "$Form1_height" ] \
+  || fail "window smaller than its client area, ${Form1_width}x$Form1_height"

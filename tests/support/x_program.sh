@@ -42,17 +42,17 @@ wait_until() {
 }
 
 # start_program PROGRAM LOG: starts the program with its output in LOG, as
-# $app, and waits until its main window is shown, as $window.
+# $app, and waits until its first window is shown, as $window.
 start_program() {
   need xdotool xdotool
   app_log=$2
   env -u QT_QPA_PLATFORM "$1" >"$app_log" 2>&1 &
   app=$!
   pids="$pids $app"
-  wait_until "the window 'Quomira 1.00' is shown" main_window_shown
+  wait_until "the program's window is shown" main_window_shown
 }
 
 main_window_shown() {
-  window=$(xdotool search --onlyvisible --name '^Quomira 1.00$' 2>/dev/null | head -n 1)
+  window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
   [ -n "$window" ]
 }

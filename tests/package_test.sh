@@ -10,11 +10,12 @@
 # no program linked here carries it). No .comment notes in any case. Without DEBFULLNAME and
 # DEBEMAIL neither cpack nor `make package` makes a package, and
 # `make package` says why in one line, also when run under another make.
-# Usage: package_test.sh SOURCE_DIR BUILD_DIR HARDENED
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR HARDENED BUILD_TYPE
 set -eu
 source_dir=$1
 build=$2
 hardened=$3
+build_type=${4:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "$*" >&2; exit 1; }
@@ -30,6 +31,11 @@ lintian --pedantic -I -E "$deb" > "$scratch/lintian" 2>&1 || { cat "$scratch/lin
 findings=$(grep -v '^running with root privileges is not recommended!$' "$scratch/lintian" || true)
 # A build with the builder's own flags is hardened as the builder chose.
 [ "$hardened" = 1 ] || findings=$(echo "$findings" | grep -v '^[A-Z]: quomira100: hardening-' || true)
+# _FORTIFY_SOURCE needs optimisation: a debug build's calls stay unchecked.
+case $build_type in
+  Release | RelWithDebInfo | MinSizeRel) ;;
+  *) findings=$(echo "$findings" | grep -v '^[A-Z]: quomira100: hardening-no-fortify-functions' || true) ;;
+esac
 [ -z "$findings" ] || fail "lintian: $findings"
 
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$identity" ] ||

@@ -11,8 +11,8 @@
 # make test-windows  also runs the Windows build's tests under Wine
 # make windows-package  the Windows release: a .zip and an installer
 
-BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
-NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
+BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev libdragonbox-dev libfast-float-dev
+NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev libdragonbox-dev libfast-float-dev
 TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db locales \
   lintian reuse librsvg2-bin bash-completion pkg-config zsh fish
 TEST_PACKAGES += xdotool xclip dbus-daemon dbus-bin at-spi2-core orca python3-pyatspi
@@ -104,7 +104,7 @@ soak: deps
 	@ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 build/asan/fuzz/soak
 
 WINDOWS_PACKAGES := cmake ninja-build make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  wine wine64 doctest-dev python3 nsis xvfb xauth x11-utils imagemagick xdotool xclip
+  wine wine64 doctest-dev python3 nsis xvfb xauth x11-utils imagemagick xdotool xclip libdragonbox-dev libfast-float-dev
 
 # The Windows build needs no Qt. Its command line is compared with a native
 # build of the command line alone (build/windows-native).

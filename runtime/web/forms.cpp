@@ -37,6 +37,10 @@ EM_JS(void, setButtons, (int form, const char* defaultButton, const char* cancel
 EM_JS(void, setShown, (int form, int shown, const char* focus), {
     var f = webForms.forms[form];
     f.section.hidden = !shown;
+    if (shown && !f.fitted) {
+        webForms.fitCaptions(f);
+        f.fitted = true;
+    }
     var name = UTF8ToString(focus);
     if (shown && name)
         f.controls[name].focus();

@@ -5,6 +5,16 @@
 // the C++ side describes, hands every click to it, and shows message boxes.
 // Places arrive in CSS pixels, which the browser scales as the desktop does
 // for its DPI.
+// The module travels inside the script as a data: URL. The loader would
+// fetch() it first, which the page's Content-Security-Policy refuses (and
+// logs); it is decoded and instantiated here instead.
+Module['instantiateWasm'] = function (imports, receiveInstance) {
+  WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports).then(function (result) {
+    receiveInstance(result.instance, result.module);
+  });
+  return {};
+};
+
 var webForms = {
   forms: [],
   busy: false,
@@ -18,6 +28,12 @@ var webForms = {
     if (webForms.busy)
       return;
     webForms.busy = true;
+    // A field may have been changed without an input event (autofill, a
+    // script): every field is read afresh once in each event.
+    webForms.forms.forEach(function (f) {
+      for (var field in f.gens)
+        ++f.gens[field];
+    });
     var done = function () {
       webForms.busy = false;
       var waiters = webForms.idleWaiters;
@@ -222,6 +238,21 @@ var webForms = {
     } else if (event.key === 'F10' && !event.shiftKey && form.menubar) {
       form.menubar.firstChild.focus();
       event.preventDefault();
+    }
+  },
+
+  // The platform's font, made smaller where a caption would not fit its box.
+  fitCaptions: function (form) {
+    var labels = form.client.querySelectorAll('label');
+    var fits = function () {
+      return Array.prototype.every.call(labels, function (label) {
+        return label.scrollWidth <= label.clientWidth && label.scrollHeight <= label.clientHeight;
+      });
+    };
+    var size = parseFloat(getComputedStyle(form.client).fontSize);
+    while (!fits() && size > 8) {
+      size -= 0.5;
+      form.client.style.fontSize = size + 'px';
     }
   },
 

@@ -285,9 +285,11 @@ var webForms = {
       menu.appendChild(item);
       menu.style.left = x + 'px';
       menu.style.top = y + 'px';
+      // The focus leaves the menu before it goes: a removed element's focus
+      // would fall back to the page's body afterwards.
       var close = function () {
-        menu.remove();
         element.focus();
+        menu.remove();
       };
       item.addEventListener('click', function () { copy(); close(); });
       menu.addEventListener('keydown', function (event) {

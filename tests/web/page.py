@@ -100,6 +100,9 @@ class Page:
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
         self.driver = webdriver.Chrome(service=Service(tool('chromedriver')), options=options)
         self.url = url or 'file://' + urllib.parse.quote(os.path.join(self.folder, 'index.html'))
+        # What the browser's start page asked for is no request of the page.
+        self.driver.get('about:blank')
+        self.driver.get_log('performance')
         self.driver.get(self.url)
         wait_until(lambda: self.js('return document.documentElement.dataset.ready'),
                    'the page to show its form')
@@ -176,12 +179,15 @@ class Page:
         return seen
 
     def requests(self):
-        """Every URL the page asked for, from the DevTools network log."""
+        """Every URL asked for since the page was opened, from the DevTools
+        network log, but for those of the browser's own chrome:// pages."""
         urls = []
         for entry in self.driver.get_log('performance'):
             message = json.loads(entry['message'])['message']
             if message['method'] == 'Network.requestWillBeSent':
-                urls.append(message['params']['request']['url'])
+                params = message['params']
+                if not params.get('documentURL', '').startswith('chrome://'):
+                    urls.append(params['request']['url'])
         return urls
 
 

@@ -7,9 +7,20 @@
 // for its DPI.
 // The module travels inside the script as a data: URL. The loader would
 // fetch() it first, which the page's Content-Security-Policy refuses (and
-// logs); it is decoded and instantiated here instead.
+// logs); it is decoded here with the browser's own base64 decoder instead,
+// and byte by byte where the browser has none.
 Module['instantiateWasm'] = function (imports, receiveInstance) {
-  WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports).then(function (result) {
+  var base64 = wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1);
+  var bytes;
+  if (Uint8Array.fromBase64) {
+    bytes = Uint8Array.fromBase64(base64);
+  } else {
+    var text = atob(base64);
+    bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i)
+      bytes[i] = text.charCodeAt(i);
+  }
+  WebAssembly.instantiate(bytes, imports).then(function (result) {
     receiveInstance(result.instance, result.module);
   });
   return {};
@@ -40,8 +51,14 @@ var webForms = {
       webForms.idleWaiters = [];
       waiters.forEach(function (resolve) { resolve(); });
     };
-    Promise.resolve(Module.ccall('webFormEvent', null, ['number', 'string'], [form, name],
-      { async: true })).then(done, function (error) { done(); throw error; });
+    var running = Module.ccall('webFormEvent', null, ['number', 'string'], [form, name],
+      { async: true });
+    // A handler that showed no box has already ended: the page is free at
+    // once, not only after the promise settles.
+    if (!Asyncify.currData)
+      done();
+    else
+      running.then(done, function (error) { done(); throw error; });
   },
 
   // Resolves once no handler runs.
@@ -249,7 +266,19 @@ var webForms = {
         return label.scrollWidth <= label.clientWidth && label.scrollHeight <= label.clientHeight;
       });
     };
+    // Text widths scale with the font: one measure gives the size to try,
+    // and smaller steps follow only where rounding needs them.
     var size = parseFloat(getComputedStyle(form.client).fontSize);
+    var scale = 1;
+    Array.prototype.forEach.call(labels, function (label) {
+      if (label.scrollWidth > label.clientWidth)
+        scale = Math.min(scale, label.clientWidth / label.scrollWidth);
+    });
+    var step = Math.max(8, Math.floor(size * scale * 2) / 2);
+    if (step < size) {
+      size = step;
+      form.client.style.fontSize = size + 'px';
+    }
     while (!fits() && size > 8) {
       size -= 0.5;
       form.client.style.fontSize = size + 'px';

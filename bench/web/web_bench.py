@@ -4,7 +4,7 @@
 
 Prints one line per measurement, for bench/report.py --web:
   size NAME BYTES GZIP_BYTES   the loader with its module, as served
-  start page|bare MS           navigation start to the form ready for input
+  start page|bare MS           navigation start to the form drawn and ready for input
   press YEAR MS                one press to the printed line, mean of a batch
 
 The bare page is the page's own form as it stands once ready, saved without
@@ -43,12 +43,17 @@ var end = performance.now();
 return [(end - start) / presses, field('Picture1').textContent, webForms.busy];
 '''
 
+# Ready for input: the form painted, and on the page its program started
+# (the focus in the first field). The first contentful paint is the form's
+# on both pages: nothing else on them is drawn.
 READY = r'''
+var paint = performance.getEntriesByName('first-contentful-paint')[0];
+if (!paint)
+  return null;
+if (!window.webForms)
+  return paint.startTime;
 var ready = performance.getEntriesByName('form-ready')[0];
-if (ready)
-  return ready.startTime;
-var navigation = performance.getEntriesByType('navigation')[0];
-return navigation && navigation.loadEventEnd > 0 ? navigation.loadEventEnd : null;
+return ready ? Math.max(ready.startTime, paint.startTime) : null;
 '''
 
 

@@ -158,7 +158,8 @@ class Page:
     def acknowledge_boxes(self):
         """Closes every box the running handler shows with Enter, in order,
         until the handler has ended. Gives for each box its title, its prompt,
-        the output box's text and the number of buttons while it was open."""
+        and, while it was open, the output box's text, the number of buttons
+        and the texts of the fields Y, R and A."""
         seen = []
 
         def step():
@@ -166,7 +167,8 @@ class Page:
             if boxes:
                 assert len(boxes) == 1, 'more than one box open: %r' % boxes
                 seen.append(boxes[0] + [self.line(), self.js(
-                    'return document.querySelectorAll("dialog[open] button").length')])
+                    'return document.querySelectorAll("dialog[open] button").length'),
+                    [self.value(f) for f in 'YRA']])
                 focus = self.js('return document.activeElement.textContent')
                 assert focus == 'OK', 'the focus is on %r, not on OK, in the box' % focus
                 self.keys(Keys.ENTER)

@@ -33,6 +33,18 @@ ROWS = [
 ]
 
 
+# What the page shows while each box is open: the box, the fields Y, R, A and
+# the output box. The amount is warned about before it is set to "0", the year
+# and rate after both are; a line printed before a run-time error stays.
+ORDER_ROWS = [
+    ('all fields empty', '', '', '', [(AMOUNT, ['', '', ''], ''), (YEAR, ['0', '0', '0'], ''),
+                                      (RATE, ['0', '0', '0'], '')]),
+    ('amount of letters', '1', '0.1', 'lots', [(AMOUNT, ['1', '0.1', 'lots'], '')]),
+    ('overflow after the line', '7', '2', '1e300',
+     [(OVERFLOW, ['7', '2', '1e300'], '$2.1870000000000003e+303')]),
+]
+
+
 def main(folder):
     quomira = page.native_quomira()
     checks = page.Checks()
@@ -59,6 +71,14 @@ def main(folder):
                     checks.equal(name + ': output box while %r is open' % box[0], box[2], '')
             checks.equal(name + ': fields after', [browser.value(f) for f in 'YRA'], fields)
             checks.equal(name + ': focus after the press', browser.focused(), 'Command1')
+        for name, years, rate, amount, expected in ORDER_ROWS:
+            browser.type_field('Y', years)
+            browser.type_field('R', rate)
+            browser.type_field('A', amount)
+            browser.element('Command1').click()
+            seen = browser.acknowledge_boxes()
+            checks.equal(name + ': boxes with the fields and the line while each is open',
+                         [(box[:2], box[4], box[2]) for box in seen], expected)
     checks.done()
 
 

@@ -375,18 +375,24 @@ var webForms = {
     var ok = document.createElement('button');
     ok.type = 'button';
     ok.textContent = 'OK';
-    ok.addEventListener('click', function () { dialog.close(); });
     dialog.appendChild(bar);
     dialog.appendChild(text);
     dialog.appendChild(ok);
     document.body.appendChild(dialog);
     return new Promise(function (resolve) {
-      dialog.addEventListener('close', function () {
+      // The close event comes a frame later: OK goes on at once.
+      var finish = function () {
+        if (!dialog.isConnected)
+          return;
+        if (dialog.open)
+          dialog.close();
         dialog.remove();
         if (had && had.isConnected && had !== document.body)
           had.focus();
         resolve();
-      });
+      };
+      ok.addEventListener('click', finish);
+      dialog.addEventListener('close', finish);
       dialog.showModal();
       ok.focus();
     });

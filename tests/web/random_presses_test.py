@@ -23,7 +23,7 @@ var observer = new MutationObserver(function () {
     dialog.dataset.seen = '1';
     boxes.push(dialog.querySelector('h2').textContent + ': '
                + dialog.querySelector('p').textContent.replace('\n\n', ' '));
-    setTimeout(function () { dialog.querySelector('button').click(); }, 0);
+    dialog.querySelector('button').click();
   });
 });
 observer.observe(document.body, { childList: true, subtree: true, attributes: true });

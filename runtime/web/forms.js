@@ -51,8 +51,14 @@ var webForms = {
       webForms.idleWaiters = [];
       waiters.forEach(function (resolve) { resolve(); });
     };
-    var running = Module.ccall('webFormEvent', null, ['number', 'string'], [form, name],
-      { async: true });
+    var running;
+    try {
+      running = Module.ccall('webFormEvent', null, ['number', 'string'], [form, name],
+        { async: true });
+    } catch (error) {
+      done();
+      throw error;
+    }
     // A handler that showed no box has already ended: the page is free at
     // once, not only after the promise settles.
     if (!Asyncify.currData)

@@ -14,8 +14,12 @@
 # make test-web  also runs its tests, in node and in headless Chromium
 # make web-package  the web page as a .zip for a static host
 
-BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev libdragonbox-dev libfast-float-dev
-NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev libdragonbox-dev libfast-float-dev
+BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
+NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
+# Number text reads with fast_float and prints with dragonbox on every platform.
+NUMBER_PACKAGES := libdragonbox-dev libfast-float-dev
+BUILD_PACKAGES += $(NUMBER_PACKAGES)
+NOQT_PACKAGES += $(NUMBER_PACKAGES)
 TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db locales \
   lintian reuse librsvg2-bin bash-completion pkg-config zsh fish
 TEST_PACKAGES += xdotool xclip dbus-daemon dbus-bin at-spi2-core orca python3-pyatspi
@@ -111,7 +115,8 @@ soak: deps
 	@ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 build/asan/fuzz/soak
 
 WINDOWS_PACKAGES := cmake ninja-build make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  wine wine64 doctest-dev python3 nsis xvfb xauth x11-utils imagemagick xdotool xclip libdragonbox-dev libfast-float-dev
+  wine wine64 doctest-dev python3 nsis xvfb xauth x11-utils imagemagick xdotool xclip
+WINDOWS_PACKAGES += $(NUMBER_PACKAGES)
 
 # The Windows build needs no Qt. Its command line is compared with a native
 # build of the command line alone (build/windows-native).
@@ -134,7 +139,7 @@ windows-package: windows
 	  build/windows/packaging/windows/quomira100-1.00-win64-setup.exe .
 	@ls -l quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe
 
-WEB_PACKAGES := cmake ninja-build make emscripten nodejs node-acorn libdragonbox-dev libfast-float-dev \
+WEB_PACKAGES := cmake ninja-build make emscripten nodejs node-acorn $(NUMBER_PACKAGES) \
   doctest-dev g++ chromium chromium-driver python3 python3-selenium python3-pil
 # Debian's python3, which has selenium, whatever python3 comes first on PATH.
 WEB_PYTHON := /usr/bin/python3

@@ -3,6 +3,8 @@
 
 #include "runtime/web/forms.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <emscripten.h>
 #include <stdexcept>
 #include <vector>

@@ -48,15 +48,18 @@ def tab_order(browser, checks):
     checks.equal('Shift+Tab order', seen, list(reversed(order)))
 
 
-def enter_presses_nothing(browser, checks):
+def enter_and_escape_press_nothing(browser, checks):
     browser.type_field('Y', '1')
     browser.type_field('R', '0.1')
     browser.type_field('A', '100')
     for field in 'YRA':
-        browser.element(field).click()
-        browser.keys(Keys.ENTER)
-        checks.equal('Enter in %s: no box' % field, browser.acknowledge_boxes(), [])
-        checks.equal('Enter in %s: no line' % field, browser.line(), '')
+        for key, name in ((Keys.ENTER, 'Enter'), (Keys.ESCAPE, 'Escape')):
+            browser.element(field).click()
+            browser.keys(key)
+            checks.equal('%s in %s: no box' % (name, field), browser.acknowledge_boxes(), [])
+            checks.equal('%s in %s: no line' % (name, field), browser.line(), '')
+            checks.equal('%s in %s: the field keeps its text' % (name, field),
+                         [browser.value(f) for f in 'YRA'], ['1', '0.1', '100'])
     browser.element('Command1').click()
     browser.acknowledge_boxes()
     checks.equal('the button itself presses', browser.line(), '$110')
@@ -178,7 +181,7 @@ def exit_and_start_again(browser, checks):
 def main(folder):
     checks = page.Checks()
     with page.Page(folder) as browser:
-        for step in (at_start, tab_order, enter_presses_nothing, boxes_are_modal,
+        for step in (at_start, tab_order, enter_and_escape_press_nothing, boxes_are_modal,
                      menu_from_keyboard, about_dialog, exit_and_start_again):
             step(browser, checks)
     checks.done()

@@ -11,14 +11,22 @@
 # make windows  cross-builds Quomira100.exe and quomira.exe for 64-bit Windows
 # make test-windows  also runs the Windows build's tests under Wine
 # make windows-package  the Windows release: a .zip and an installer
+# make web      the web page in build/web (WebAssembly, emscripten)
+# make test-web  also runs its tests, in node and in headless Chromium
+# make web-package  the web page as a .zip for a static host
 
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
 NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
+# Number text reads with fast_float and prints with dragonbox on every platform.
+NUMBER_PACKAGES := libdragonbox-dev libfast-float-dev
+BUILD_PACKAGES += $(NUMBER_PACKAGES)
+NOQT_PACKAGES += $(NUMBER_PACKAGES)
 TEST_PACKAGES := xvfb xauth x11-utils imagemagick clang-format desktop-file-utils appstream dpkg-dev file man-db locales \
   lintian reuse librsvg2-bin bash-completion pkg-config zsh fish mandoc
 TEST_PACKAGES += xdotool xclip dbus-daemon dbus-bin at-spi2-core orca python3-pyatspi
 
 .PHONY: run test test-asan test-noqt build deps test-deps package package-identity bench fuzz soak windows test-windows windows-package
+.PHONY: web test-web web-package
 
 deps:
 	@sh tools/install-deps $(BUILD_PACKAGES)
@@ -94,8 +102,11 @@ bench: deps
 	@sh bench/startup build/release 10 > $(BENCH_OUT)/startup.txt
 	@$(MAKE) --no-print-directory windows >/dev/null
 	@sh bench/wine_startup build/windows $(BENCH_OUT)/mapwatch 20 > $(BENCH_OUT)/windows.txt
+	@$(MAKE) --no-print-directory web >/dev/null
+	@$(WEB_PYTHON) bench/web/web_bench.py build/web 21 > $(BENCH_OUT)/web.txt
 	@python3 bench/report.py --press-json $(BENCH_OUT)/press.json --press-counts $(BENCH_OUT)/callgrind \
-	  --window $(BENCH_OUT)/window.txt --startup $(BENCH_OUT)/startup.txt --windows $(BENCH_OUT)/windows.txt
+	  --window $(BENCH_OUT)/window.txt --startup $(BENCH_OUT)/startup.txt --windows $(BENCH_OUT)/windows.txt \
+	  --web $(BENCH_OUT)/web.txt
 
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
@@ -114,6 +125,7 @@ soak: deps
 
 WINDOWS_PACKAGES := cmake ninja-build make g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
   wine wine64 doctest-dev python3 nsis xvfb xauth x11-utils imagemagick xdotool xclip
+WINDOWS_PACKAGES += $(NUMBER_PACKAGES)
 
 # The Windows build needs no Qt. Its command line is compared with a native
 # build of the command line alone (build/windows-native).
@@ -135,3 +147,31 @@ windows-package: windows
 	@cp build/windows/packaging/windows/quomira100-1.00-win64.zip \
 	  build/windows/packaging/windows/quomira100-1.00-win64-setup.exe .
 	@ls -l quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe
+
+WEB_PACKAGES := cmake ninja-build make emscripten nodejs node-acorn $(NUMBER_PACKAGES) \
+  doctest-dev g++ chromium chromium-driver python3 python3-selenium python3-pil
+# Debian's python3, which has selenium, whatever python3 comes first on PATH.
+WEB_PYTHON := /usr/bin/python3
+
+# The page in build/web: index.html, the program with its WebAssembly inside,
+# its style and pictures; it runs from file:// and from any static host.
+web:
+	@sh tools/install-deps $(WEB_PACKAGES)
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web
+
+# The Qt-free suites and the fuzz replays as WebAssembly in node, then the page
+# in headless Chromium against the native command line (build/windows-native).
+test-web: web
+	@cmake --preset windows-native >/dev/null
+	@cmake --build --preset windows-native
+	@ctest --preset web
+
+# quomira100-1.00-web.zip in this folder: the page's folder with the README
+# and the licence, to unpack on a static host.
+web-package: web
+	@rm -rf build/web-package && mkdir -p build/web-package/quomira100-1.00-web
+	@cp build/web/* README.md LICENSE build/web-package/quomira100-1.00-web/
+	@rm -f quomira100-1.00-web.zip
+	@cd build/web-package && $(WEB_PYTHON) -m zipfile -c $(CURDIR)/quomira100-1.00-web.zip quomira100-1.00-web
+	@ls -l quomira100-1.00-web.zip

@@ -5,7 +5,7 @@
 goal and how it stands against it, then one closing line.
 
 Usage: report.py [--press-json FILE] [--press-counts DIR] [--window FILE]
-                 [--startup FILE] [--windows FILE]
+                 [--startup FILE] [--windows FILE] [--web FILE]
 
 Each option names the output of one measurement; each is read by its own
 function below, which returns the table's rows for it. To add a measurement,
@@ -200,6 +200,49 @@ def windows_rows(windows_txt):
     return rows
 
 
+# The web page's budgets: its script, which carries the module, compressed
+# as a static host serves it; its start against a bare page; a press.
+WEB_GZIP_BUDGET_KB = 150
+WEB_START_GOAL = 1.5
+WEB_PRESS_GOAL_MS = 1.0
+
+
+def web_rows(web_txt):
+    """The page in headless Chromium (bench/web/web_bench.py): the size of
+    .wasm and loader under gzip, navigation start to the form ready against a
+    bare page with the same controls from interleaved runs, and a press."""
+    sizes, presses = {}, {}
+    runs = {"page": [], "bare": []}
+    try:
+        with open(web_txt) as file:
+            for line in file:
+                parts = line.split()
+                if len(parts) == 4 and parts[0] == "size":
+                    sizes[parts[1]] = (int(parts[2]), int(parts[3]))
+                elif len(parts) == 3 and parts[0] == "start" and parts[1] in runs:
+                    runs[parts[1]].append(float(parts[2]))
+                elif len(parts) == 3 and parts[0] == "press":
+                    presses[parts[1]] = float(parts[2])
+    except (OSError, ValueError) as error:
+        raise MeasurementError(f"{web_txt}: {error}") from error
+    if not sizes or not presses or not all(runs.values()):
+        raise MeasurementError(f"{web_txt}: the size, the start of both pages or a press is missing")
+    rows = []
+    for name, (raw, gzipped) in sizes.items():
+        kb = gzipped / 1000
+        rows.append(Row(f"web: {name} (.wasm inside) under gzip", f"{kb:.1f} KB ({raw / 1000:.1f} KB raw)",
+                        f"<= {WEB_GZIP_BUDGET_KB} KB", kb / WEB_GZIP_BUDGET_KB, 1.0))
+    own, bare = runs["page"], runs["bare"]
+    rows.append(Row(f"web: navigation to form ready ({min(len(own), len(bare))} runs)",
+                    f"{spread(own, 'ms', digits=1)} (bare page {spread(bare, 'ms', digits=1)})",
+                    f"<= {WEB_START_GOAL} x bare", statistics.median(own) / statistics.median(bare),
+                    WEB_START_GOAL))
+    for year, ms in presses.items():
+        rows.append(Row(f'web: press to printed line, year "{year}"', f"{ms * 1000:.0f} us",
+                        f"< {WEB_PRESS_GOAL_MS:g} ms", ms / WEB_PRESS_GOAL_MS, 1.0))
+    return rows
+
+
 # Each measurement: the options that name its output, and the function that
 # turns them into rows. A measurement whose options are not given is left out.
 SOURCES = (
@@ -208,6 +251,7 @@ SOURCES = (
     (("window",), window_rows),
     (("startup",), startup_rows),
     (("windows",), windows_rows),
+    (("web",), web_rows),
 )
 
 
@@ -234,6 +278,7 @@ def main(argv):
     parser.add_argument("--window", help="output of window_press")
     parser.add_argument("--startup", help="output of bench/startup")
     parser.add_argument("--windows", help="output of bench/wine_startup")
+    parser.add_argument("--web", help="output of bench/web/web_bench.py")
     options = vars(parser.parse_args(argv))
     rows = []
     try:

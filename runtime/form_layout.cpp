@@ -28,12 +28,15 @@ std::vector<const ControlDef*> byTabIndex(const FormDef& form)
     std::vector<const ControlDef*> controls;
     for (const ControlDef& control : form.controls)
         controls.push_back(&control);
-    std::ranges::stable_sort(controls, [](const ControlDef* a, const ControlDef* b) {
-        // Controls without a tab index go last, in stored order.
-        if ((a->tabIndex == noTabIndex) != (b->tabIndex == noTabIndex))
-            return b->tabIndex == noTabIndex;
-        return a->tabIndex < b->tabIndex;
-    });
+    // The iterator forms: the C++ library of the WebAssembly build has no
+    // range algorithms.
+    std::stable_sort(
+        controls.begin(), controls.end(), [](const ControlDef* a, const ControlDef* b) {
+            // Controls without a tab index go last, in stored order.
+            if ((a->tabIndex == noTabIndex) != (b->tabIndex == noTabIndex))
+                return b->tabIndex == noTabIndex;
+            return a->tabIndex < b->tabIndex;
+        });
     return controls;
 }
 
@@ -68,7 +71,7 @@ std::vector<const ControlDef*> creationOrder(const FormDef& form)
     }
     // A caption whose control is missing from the form still gets made.
     for (const ControlDef& control : form.controls)
-        if (std::ranges::find(order, &control) == order.end())
+        if (std::find(order.begin(), order.end(), &control) == order.end())
             order.push_back(&control);
     return order;
 }

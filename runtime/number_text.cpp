@@ -8,6 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <dragonbox/dragonbox.h>
+#include <fast_float/fast_float.h>
 
 namespace runtime {
 
@@ -15,45 +17,6 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The decimal exponent of the first significant digit of a mantissa and
-// exponent that the parser has already checked; only asked for values that
-// lie beyond the double range, to tell overflow from underflow.
-long long magnitude(std::string_view mantissa, std::string_view exponent)
-{
-    long long exp = 0;
-    bool negativeExp = false;
-    for (char c : exponent) {
-        if (c == '-')
-            negativeExp = true;
-        else if (isDigit(c) && exp < 1'000'000'000)
-            exp = exp * 10 + (c - '0');
-    }
-    if (negativeExp)
-        exp = -exp;
-
-    const auto point = mantissa.find('.');
-    const auto integer = mantissa.substr(0, point);
-    long long remaining = 0;
-    for (char c : integer)
-        remaining += isDigit(c);
-    for (char c : integer) {
-        if (c == ',')
-            continue;
-        --remaining;
-        if (c != '0')
-            return remaining + exp;
-    }
-    if (point != std::string_view::npos) {
-        long long place = -1;
-        for (char c : mantissa.substr(point + 1)) {
-            if (c != '0')
-                return place + exp;
-            --place;
-        }
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -101,7 +64,6 @@ std::optional<double> parseNumber(std::string_view text)
     }
     if (integerDigits + fractionDigits == 0)
         return std::nullopt;
-    const std::size_t mantissaEnd = i;
 
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
@@ -131,17 +93,13 @@ std::optional<double> parseNumber(std::string_view text)
         }
         number = ungrouped;
     }
+    // fast_float rounds correctly, gives an infinity beyond the range and 0 or
+    // a subnormal below it, the same on every platform.
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        const auto mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
-        const auto exponent = text.substr(mantissaEnd, numberEnd - mantissaEnd);
-        if (magnitude(mantissa, exponent) > 0)
-            return std::nullopt;
-        value = 0;
-    } else if (error != std::errc() || end != number.data() + number.size()) {
+    const auto [end, error] =
+        fast_float::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size() || std::isinf(value))
         return std::nullopt;
-    }
     return negative ? -value : value;
 }
 
@@ -164,22 +122,14 @@ std::string numberToText(double value)
         out.push_back('-');
         value = -value;
     }
-    // The shortest round-trip form, "d.ddde+XX", laid out as ECMAScript does.
-    std::array<char, 32> buffer;
-    const auto end = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific)
-                         .ptr;
-    const std::string_view scientific(buffer.data(), end - buffer.data());
-    const auto e = scientific.find('e');
-    std::string digits;
-    digits.push_back(scientific[0]);
-    if (e > 1)
-        digits.append(scientific.substr(2, e - 2));
-    int exponent = 0;
-    const char* exponentStart = scientific.data() + e + 1;
-    if (*exponentStart == '+')
-        ++exponentStart;
-    std::from_chars(exponentStart, end, exponent);
+    // The shortest digits that read back to the same double (dragonbox), laid
+    // out as ECMAScript does.
+    const auto decimal = jkj::dragonbox::to_decimal(value);
+    std::array<char, 24> buffer;
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), decimal.significand).ptr;
+    const std::string_view digits(buffer.data(), end - buffer.data());
+    const int exponent = decimal.exponent + static_cast<int>(digits.size()) - 1;
     const int k = static_cast<int>(digits.size());
     const int point = exponent + 1; // digits before the decimal point
 

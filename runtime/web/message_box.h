@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "runtime/message_box.h"
+
+#include <string>
+
+namespace runtime::web {
+
+// Message boxes as modal dialogs of the page: the handler that shows one
+// waits, suspended, until the box is closed.
+class DialogMessageBoxes final : public MessageBoxes
+{
+public:
+    explicit DialogMessageBoxes(std::string_view appTitle)
+        : appTitle_(appTitle)
+    {
+    }
+
+    int msgBox(
+        std::string_view prompt, int buttons, std::optional<std::string_view> title) override;
+
+private:
+    std::string appTitle_;
+};
+
+} // namespace runtime::web

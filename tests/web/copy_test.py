@@ -1,0 +1,71 @@
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Copy on the focused output box: Ctrl+C, and Copy in its context menu
+opened by the mouse, by Shift+F10 and by the Menu key. The line is read back
+from the browser's clipboard."""
+
+import sys
+
+import page
+from page import Keys, ActionChains, wait_until
+
+READ = '''var done = arguments[arguments.length - 1];
+navigator.clipboard.readText().then(done, function (e) { done('unreadable: ' + e); });'''
+CLEAR = '''var done = arguments[arguments.length - 1];
+navigator.clipboard.writeText('(nothing copied)').then(function () { done(true); },
+  function (e) { done('unwritable: ' + e); });'''
+
+
+def menu_items(browser):
+    return browser.js('return Array.prototype.map.call('
+                      'document.querySelectorAll(".contextmenu [role=menuitem]"),'
+                      ' function (e) { return e.textContent; })')
+
+
+def main(folder):
+    checks = page.Checks()
+    with page.Page(folder) as browser:
+        browser.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        presses = (('Ctrl+C', '1', '$110', lambda: browser.chord(Keys.CONTROL, 'c')),
+                   ('Copy from the right click menu', '2', '$121',
+                    lambda: ActionChains(browser.driver).context_click(
+                        browser.element('Picture1')).perform()),
+                   ('Copy from Shift+F10', '3', '$133.1',
+                    lambda: browser.chord(Keys.SHIFT, Keys.F10)),
+                   ('Copy from the Menu key', '4', '$146.41',
+                    lambda: browser.js('document.activeElement.dispatchEvent(new KeyboardEvent('
+                                       '"keydown", {key: "ContextMenu", bubbles: true}))')))
+        browser.type_field('R', '0.1')
+        browser.type_field('A', '100')
+        for how, years, line, copy in presses:
+            checks.equal(how + ': clipboard cleared',
+                         browser.driver.execute_async_script(CLEAR), True)
+            browser.type_field('Y', years)
+            browser.element('Command1').click()
+            browser.acknowledge_boxes()
+            browser.chord(Keys.SHIFT, Keys.TAB)
+            checks.equal(how + ': focus on the output box', browser.focused(), 'Picture1')
+            copy()
+            if how != 'Ctrl+C':
+                wait_until(lambda: menu_items(browser), how + ': the context menu')
+                checks.equal(how + ': the menu', menu_items(browser), ['Copy'])
+                checks.equal(how + ': focus in the menu', browser.focused(), 'Copy')
+                browser.keys(Keys.ENTER)
+                checks.equal(how + ': the menu closes', menu_items(browser), [])
+                checks.equal(how + ': focus back on the box', browser.focused(), 'Picture1')
+            checks.equal(how + ': clipboard', browser.driver.execute_async_script(READ), line)
+            checks.equal(how + ': focus stays on the box', browser.focused(), 'Picture1')
+        # Escape leaves the menu without copying.
+        browser.driver.execute_async_script(CLEAR)
+        browser.chord(Keys.SHIFT, Keys.F10)
+        wait_until(lambda: menu_items(browser), 'the context menu for Escape')
+        browser.keys(Keys.ESCAPE)
+        checks.equal('Escape closes the menu', menu_items(browser), [])
+        checks.equal('Escape copies nothing', browser.driver.execute_async_script(READ),
+                     '(nothing copied)')
+    checks.done()
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])

@@ -1,0 +1,54 @@
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page from file:// and from a static host: it works from both, asks for
+nothing beyond its own folder (the DevTools network log), states so in its
+Content-Security-Policy, and logs no error."""
+
+import os
+import sys
+
+import page
+from page import wait_until
+
+POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
+
+
+def exercise(browser):
+    browser.type_field('Y', '6')
+    browser.type_field('R', '0.1')
+    browser.type_field('A', '100')
+    browser.element('Command1').click()
+    browser.acknowledge_boxes()
+    line = browser.line()
+    browser.element('About').click()
+    wait_until(lambda: browser.js('var i = document.getElementById("Image1");'
+                                  ' return i && i.complete'), 'the About picture to load')
+    return line
+
+
+def main(folder):
+    checks = page.Checks()
+    base_file = 'file://' + os.path.abspath(folder) + '/'
+    with page.static_server(folder) as base_http:
+        for how, base, url in (('file://', base_file, None),
+                               ('a static host', base_http, base_http + 'index.html')):
+            with page.Page(folder, url=url) as browser:
+                checks.equal(how + ': the line', exercise(browser), '$177.15609999999998')
+                checks.equal(how + ': the policy', browser.js(
+                    'var m = document.querySelector("meta[http-equiv=Content-Security-Policy]");'
+                    ' return m && m.content'), POLICY)
+                requests = browser.requests()
+                for name in ('index.html', 'quomira100.js', 'forms.css', 'image1.jpg',
+                             'quomira100.png'):
+                    checks.true('%s: %s was asked for' % (how, name), base + name in requests)
+                for request in requests:
+                    checks.true('%s: %s lies beyond the page\'s folder %s' % (how, request, base),
+                                request.startswith(base))
+                for entry in browser.driver.get_log('browser'):
+                    checks.true('%s: the console logs %s' % (how, entry['message']),
+                                entry['level'] not in ('SEVERE', 'WARNING'))
+    checks.done()
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])

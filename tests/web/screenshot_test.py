@@ -1,0 +1,96 @@
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Screenshots of the page after six years at 0.1 on 100 and of the About
+dialog, read back pixel by pixel: every control must be drawn where it
+stands, with its text or picture. Writes OUT_DIR/screenshot-web.png and
+OUT_DIR/screenshot-web-about.png."""
+
+import io
+import os
+import sys
+
+import page
+from page import wait_until
+
+try:
+    from PIL import Image
+except ImportError:
+    page.fail('PIL is missing: install the Debian package python3-pil')
+
+
+def rects(browser, names):
+    return browser.js('return arguments[0].map(function (name) {'
+                      ' var r = document.getElementById(name).getBoundingClientRect();'
+                      ' return [name, Math.round(r.left), Math.round(r.top),'
+                      ' Math.round(r.right), Math.round(r.bottom)]; })', names)
+
+
+def dark_pixels(image, box):
+    left, top, right, bottom = box
+    crop = image.crop((left + 2, top + 2, right - 2, bottom - 2)).convert('L')
+    return sum(1 for value in crop.getdata() if value < 100)
+
+
+def colours(image, box):
+    return len(set(image.crop(box).convert('RGB').getdata()))
+
+
+def check_drawn(checks, image, browser, controls, what):
+    for name, left, top, right, bottom in rects(browser, controls):
+        checks.true('%s: %s lies on the screenshot' % (what, name),
+                    0 <= left < right <= image.width and 0 <= top < bottom <= image.height)
+        dark = dark_pixels(image, (left, top, right, bottom))
+        # Text of a caption, a field, the line or a button: dark strokes.
+        checks.true('%s: %s shows text (%d dark pixels)' % (what, name, dark), dark >= 8)
+
+
+def main(folder, out):
+    checks = page.Checks()
+    os.makedirs(out, exist_ok=True)
+    with page.Page(folder, width=640, height=360) as browser:
+        browser.type_field('Y', '6')
+        browser.type_field('R', '0.1')
+        browser.type_field('A', '100')
+        browser.element('Command1').click()
+        browser.acknowledge_boxes()
+        checks.equal('the line', browser.line(), '$177.15609999999998')
+        browser.js('document.activeElement.blur()')
+        image = Image.open(io.BytesIO(browser.driver.get_screenshot_as_png()))
+        check_drawn(checks, image, browser, ['Label1', 'Y', 'Label2', 'R', 'Label3', 'A', 'Label4',
+                                             'Picture1', 'Command1', 'Exit', 'About',
+                                             'Form1-title'], 'main form')
+        # The fields are white boxes, set off from the form's face.
+        for name, left, top, right, bottom in rects(browser, ['Y', 'R', 'A']):
+            white = sum(1 for p in image.crop((left, top, right, bottom)).convert('RGB').getdata()
+                        if p == (255, 255, 255))
+            checks.true('%s is a white field (%d white pixels)' % (name, white),
+                        white > (right - left) * (bottom - top) // 2)
+        box = browser.js('var r = document.getElementById("Form1").getBoundingClientRect();'
+                         ' return [r.left, r.top, r.right, r.bottom].map(Math.round)')
+        image.crop(tuple(box)).save(os.path.join(out, 'screenshot-web.png'))
+
+        browser.element('About').click()
+        wait_until(lambda: browser.js('return !document.getElementById("frmAbout").hidden'),
+                   'the About dialog to show')
+        wait_until(lambda: browser.js('return document.getElementById("Image1").complete'),
+                   'the About picture to load')
+        image = Image.open(io.BytesIO(browser.driver.get_screenshot_as_png()))
+        check_drawn(checks, image, browser, ['cmdOK', 'cmdSysInfo', 'lblTitle', 'lblVersion',
+                                             'lblDescription', 'frmAbout-title'], 'About dialog')
+        for name, left, top, right, bottom in rects(browser, ['Image1']):
+            count = colours(image, (left, top, right, bottom))
+            checks.true('the picture is drawn (%d colours)' % count, count > 100)
+        box = browser.js('var r = document.getElementById("frmAbout").getBoundingClientRect();'
+                         ' return [r.left, r.top, r.right, r.bottom].map(Math.round)')
+        # The separator: grey over white across the dialog above the buttons.
+        line_y = browser.js('return Math.round(document.querySelector("#frmAbout .line:last-child")'
+                            '.getBoundingClientRect().top)')
+        grey = sum(1 for x in range(box[0] + 10, box[2] - 10)
+                   if image.getpixel((x, line_y))[:3] == (128, 128, 128))
+        checks.true('the separator is drawn (%d grey pixels)' % grey, grey > (box[2] - box[0]) // 2)
+        image.crop(tuple(box)).save(os.path.join(out, 'screenshot-web-about.png'))
+    checks.done()
+
+
+if __name__ == '__main__':
+    main(sys.argv[1], sys.argv[2])

@@ -351,7 +351,9 @@ TEST_CASE("fields are read afresh at every use")
         texts.emplace_back(std::to_string(year), year);
     for (const char* none : { "50.5", "07", "101" })
         texts.emplace_back(none, 0);
-    for (const auto& [years, year] : texts) {
+    for (const auto& text : texts) {
+        const std::string& years = text.first;
+        const int year = text.second;
         INFO("years ", testsupport::quoted(years));
         const bool direct = year >= 1 && year <= 6;
         const bool chained = year >= 7;

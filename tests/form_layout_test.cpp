@@ -124,7 +124,8 @@ TEST_CASE("the forms' descriptions hang together")
     CHECK(runtime::captionOf(form1::form, "Picture1")->caption == "Results");
 }
 
-#ifndef _WIN32
+// Emscripten's processes cannot fork.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 TEST_CASE("a control the form lacks is named as the program ends")
 {
     // The lookup ends the process, so it runs in a child whose standard

@@ -8,13 +8,14 @@
 // DOCTEST_CONFIG_REQUIRE_STRINGIFICATION_FOR_ALL_USED_TYPES: a comparison of
 // a type without a text form does not compile.
 
+#include "runtime/number_text.h"
 #include "runtime/variant.h"
 #include "tests/support/quoted.h"
 
 #include <doctest/doctest.h>
 
 #include <bit>
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -51,9 +52,13 @@ struct Exact
     }
     friend std::ostream& operator<<(std::ostream& out, Exact exact)
     {
-        char digits[32];
-        const auto end = std::to_chars(digits, digits + sizeof digits, exact.value).ptr;
-        return out << std::string_view(digits, static_cast<std::size_t>(end - digits));
+        // The runtime's own shortest text, which every platform's library
+        // gives alike; it has none for values beyond the range.
+        if (std::isnan(exact.value))
+            return out << "nan";
+        if (std::isinf(exact.value))
+            return out << (exact.value < 0 ? "-inf" : "inf");
+        return out << runtime::numberToText(exact.value);
     }
 };
 

@@ -19,13 +19,6 @@ namespace runtime::win32 {
 // The window class of every form's frame.
 inline constexpr wchar_t formClass[] = L"RuntimeForm";
 
-// The dots per inch a window is drawn at: its monitor's where the system
-// tells it, else the screen's.
-int dpiOf(HWND window);
-
-// A control's place in pixels at `dpi`.
-RECT pixelRect(const TwipsRect& place, int dpi);
-
 // One window built from its form's description: its frame, caption, menu bar
 // and controls, placed in twips at the window's DPI and placed anew when the
 // DPI changes. Controls are made in creation order (each caption just before
@@ -46,8 +39,6 @@ public:
     std::function<void()> onClose;
 
     HWND hwnd() const { return window_; }
-    const FormDef& form() const { return form_; }
-    int dpi() const { return dpi_; }
 
     // The window of the control named `name`, which the form must have.
     HWND control(std::string_view name) const;
@@ -83,9 +74,6 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     void layout(int dpi);
-    int captionWidth(const ControlDef& label, int dpi) const;
-    void clipCaptions(int dpi);
-    void paintLines(HDC dc) const;
     const Control& find(std::string_view name) const;
     void command(WORD id, WORD code, HWND from);
 

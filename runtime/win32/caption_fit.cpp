@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <commctrl.h>
 #include <string>
 
 namespace runtime::win32 {
@@ -53,6 +54,29 @@ bool captionsFit(HDC dc, const FormDef& form, int dpi)
         }
     }
     return true;
+}
+
+// A static control draws through its parent's device context (its class has
+// CS_PARENTDC), which its window region does not clip: it paints through a
+// context clipped to that region instead.
+LRESULT CALLBACK paintBeneath(
+    HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(label, &paint);
+        HRGN visible = CreateRectRgn(0, 0, 0, 0);
+        if (GetWindowRgn(label, visible) != ERROR)
+            SelectClipRgn(dc, visible);
+        DeleteObject(visible);
+        DefSubclassProc(
+            label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+        EndPaint(label, &paint);
+        return 0;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(label, &paintBeneath, 0);
+    return DefSubclassProc(label, message, wParam, lParam);
 }
 
 } // namespace
@@ -106,8 +130,14 @@ void clipCaptions(
             DeleteObject(visible);
             visible = nullptr;
         }
-        // The window owns the region once it is set.
-        SetWindowRgn(windowOf(label), visible, TRUE);
+        // The window owns the region once it is set. It also sends a click on
+        // the covered part to the control over it.
+        HWND window = windowOf(label);
+        SetWindowRgn(window, visible, TRUE);
+        if (covered)
+            SetWindowSubclass(window, &paintBeneath, 0, 0);
+        else
+            RemoveWindowSubclass(window, &paintBeneath, 0);
     }
 }
 

@@ -373,3 +373,53 @@ TEST_CASE("closing the main window from its frame ends the program, the About di
 }
 
 TEST_SUITE_END();
+
+namespace {
+
+// The colours of the screen over `area`, a rectangle of `window`'s client area.
+std::vector<COLORREF> onScreen(HWND window, RECT area)
+{
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    HDC screen = GetDC(nullptr);
+    std::vector<COLORREF> colours;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            colours.push_back(GetPixel(screen, x, y));
+    ReleaseDC(nullptr, screen);
+    return colours;
+}
+
+} // namespace
+
+TEST_CASE("captions lie beneath the controls that stand over them, borders and all")
+{
+    // Each caption overlaps the control it ends at by a pixel ("Results" the
+    // output box's top edge, the others the fields' left edges): there the
+    // control must look as it does with the caption gone, when first shown
+    // and after the caption is drawn again.
+    Fixture fixture;
+    gui::pump();
+    for (const char* name : { "Label1", "Label2", "Label3", "Label4" }) {
+        CAPTURE(std::string(name));
+        HWND label = fixture.control(name);
+        const runtime::ControlDef& def = runtime::controlNamed(form1::form, name);
+        HWND control = fixture.control(def.captionFor);
+        RECT shared;
+        const RECT labelPlace = placeInParent(label);
+        const RECT controlPlace = placeInParent(control);
+        REQUIRE(IntersectRect(&shared, &labelPlace, &controlPlace));
+        const std::vector<COLORREF> shown = onScreen(fixture.hwnd(), shared);
+        RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        gui::pump();
+        const std::vector<COLORREF> redrawn = onScreen(fixture.hwnd(), shared);
+        ShowWindow(label, SW_HIDE);
+        RedrawWindow(
+            control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        gui::pump();
+        const std::vector<COLORREF> without = onScreen(fixture.hwnd(), shared);
+        ShowWindow(label, SW_SHOW);
+        REQUIRE(std::ranges::find(without, CLR_INVALID) == without.end());
+        CHECK(shown == without);
+        CHECK(redrawn == without);
+    }
+}

@@ -6,6 +6,7 @@
 #include "runtime/win32/text.h"
 #include "tests/win32/gui.h"
 
+#include <cstdio>
 #include <doctest/doctest.h>
 #include <optional>
 #include <string>
@@ -55,6 +56,21 @@ template <> struct StringMaker<std::vector<bool>>
         std::string shown = "{";
         for (bool value : values)
             shown += value ? " true" : " false";
+        return (shown + " }").c_str();
+    }
+};
+
+template <> struct StringMaker<std::vector<COLORREF>>
+{
+    static String convert(const std::vector<COLORREF>& colours)
+    {
+        std::string shown = "{";
+        char colour[16];
+        for (COLORREF each : colours) {
+            std::snprintf(colour, sizeof colour, " #%02x%02x%02x", GetRValue(each), GetGValue(each),
+                GetBValue(each));
+            shown += colour;
+        }
         return (shown + " }").c_str();
     }
 };

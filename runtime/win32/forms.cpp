@@ -34,6 +34,8 @@ constexpr WORD firstMenuId = 200;
     std::abort();
 }
 
+thread_local HWND lastActive = nullptr;
+
 // Owns the forms that have no taskbar button: an owned window gets none, and
 // this owner is never shown, so the form still stands on its own.
 HWND hiddenOwner()
@@ -76,6 +78,16 @@ void FormWindow::WindowCaption::setCaption(std::string_view caption)
     SetWindowTextW(*window_, toWide(caption).c_str());
 }
 
+HWND activeForm()
+{
+    HWND active = GetActiveWindow();
+    if (isFormWindow(active))
+        return active;
+    if (isFormWindow(lastActive) && IsWindowVisible(lastActive))
+        return lastActive;
+    return nullptr;
+}
+
 bool isFormWindow(HWND window)
 {
     wchar_t name[32] = {};
@@ -86,6 +98,9 @@ FormWindow::FormWindow(const FormDef& form, const wchar_t* icon)
     : form_(form)
 {
     registerFormClass(&windowProc);
+    static thread_local const HHOOK focusHook =
+        SetWindowsHookExW(WH_CBT, &focusChanging, nullptr, GetCurrentThreadId());
+    (void)focusHook;
     DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     DWORD exStyle = WS_EX_CONTROLPARENT;
     if (form.border == FormBorder::Sizable) {
@@ -265,6 +280,26 @@ void FormWindow::show(bool focusFirst)
     UpdateWindow(window_);
 }
 
+void FormWindow::restoreFocus()
+{
+    if (lastFocus_ && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_))
+        SetFocus(lastFocus_);
+}
+
+LRESULT CALLBACK FormWindow::focusChanging(int code, WPARAM wParam, LPARAM lParam)
+{
+    // Every control of a form that gets the focus, however it gets it, is
+    // the one the form gives it back to.
+    if (code == HCBT_SETFOCUS) {
+        auto* gaining = reinterpret_cast<HWND>(wParam);
+        HWND root = gaining ? GetAncestor(gaining, GA_ROOT) : nullptr;
+        if (root && root != gaining && isFormWindow(root))
+            if (auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA)))
+                form->lastFocus_ = gaining;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 void FormWindow::hide() { ShowWindow(window_, SW_HIDE); }
 
 bool FormWindow::isVisible() const { return IsWindowVisible(window_); }
@@ -344,15 +379,14 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_ACTIVATE:
-        // The window keeps its own focus while another window is active, as
-        // a dialog does.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus && IsChild(window_, focus))
-                lastFocus_ = focus;
-        } else if (lastFocus_ && IsWindow(lastFocus_) && !HIWORD(wParam)) {
-            SetFocus(lastFocus_);
-            return 0;
+        if (LOWORD(wParam) != WA_INACTIVE) {
+            lastActive = window_;
+            // Activated while minimised, the frame keeps the focus until the
+            // window is restored, which activates it again.
+            if (!HIWORD(wParam) && lastFocus_) {
+                restoreFocus();
+                return 0;
+            }
         }
         break;
     case WM_DPICHANGED: {

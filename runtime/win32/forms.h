@@ -50,7 +50,8 @@ public:
 
     // Shows the window and puts the focus on the first control in tab order,
     // or, when `focusFirst` is false, where it was when the window was last
-    // active.
+    // active. Like a dialog, the window keeps the control that had the focus
+    // while it is inactive or minimised, and gives it the focus back.
     void show(bool focusFirst);
     void hide();
     bool isVisible() const;
@@ -71,6 +72,8 @@ private:
     };
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK focusChanging(int code, WPARAM wParam, LPARAM lParam);
+    void restoreFocus();
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     void layout(int dpi);
@@ -89,5 +92,9 @@ private:
 
 // Whether `window` is the frame of a form.
 bool isFormWindow(HWND window);
+
+// The form of this thread that is active, or else the one that was active
+// last while it is still shown; null if there is none.
+HWND activeForm();
 
 } // namespace runtime::win32

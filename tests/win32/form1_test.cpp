@@ -372,8 +372,6 @@ TEST_CASE("closing the main window from its frame ends the program, the About di
     CHECK(catcher.boxes.empty());
 }
 
-TEST_SUITE_END();
-
 namespace {
 
 // The colours of the screen over `area`, a rectangle of `window`'s client area.
@@ -423,3 +421,5 @@ TEST_CASE("captions lie beneath the controls that stand over them, borders and a
         CHECK(redrawn == without);
     }
 }
+
+TEST_SUITE_END();

@@ -4,7 +4,9 @@
 // The main window on the native controls, driven as a user drives it.
 #include "app/form1_layout.h"
 #include "runtime/win32/dpi.h"
+#include "tests/support/process.h"
 #include "tests/win32/fixture.h"
+#include "tests/win32/font_count.h"
 
 #include <cctype>
 
@@ -88,6 +90,38 @@ TEST_CASE("a change of DPI places every control anew")
         placeAt(dpi);
         for (const char* name : { "A", "Command1", "Picture1" })
             CHECK(placeInParent(fixture.control(name)) == tabled(form1::form, name, dpi));
+    }
+}
+
+TEST_CASE("a change of DPI takes the frame the system suggests and releases the old font")
+{
+    Fixture fixture;
+    const auto fontOf = [&](const char* name) {
+        return reinterpret_cast<HFONT>(SendMessageW(fixture.control(name), WM_GETFONT, 0, 0));
+    };
+    FontCount fonts;
+    REQUIRE(fonts.hooked());
+    HFONT before = fontOf("Y");
+    REQUIRE(GetObjectType(before) == OBJ_FONT);
+    for (int dpi : { 144, 96, 120, 96 }) {
+        CAPTURE(dpi);
+        RECT frame;
+        GetWindowRect(fixture.hwnd(), &frame);
+        // Elsewhere and of another size, as on another monitor.
+        const RECT suggested { frame.left + 40, frame.top + 30, frame.left + 40 + 5 * dpi,
+            frame.top + 30 + 2 * dpi };
+        SendMessageW(fixture.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+            reinterpret_cast<LPARAM>(&suggested));
+        GetWindowRect(fixture.hwnd(), &frame);
+        CHECK(frame == suggested);
+        HFONT after = fontOf("Y");
+        CHECK(GetObjectType(after) == OBJ_FONT);
+        CHECK(GetObjectType(before) == 0);
+        for (const char* name : { "Label1", "R", "Picture1", "Command1", "Label4" })
+            CHECK(fontOf(name) == after);
+        // The font in use, and no other: every trial size was deleted too.
+        CHECK(fonts.live() == 1);
+        before = after;
     }
 }
 
@@ -419,6 +453,33 @@ TEST_CASE("captions lie beneath the controls that stand over them, borders and a
         REQUIRE(std::ranges::find(without, CLR_INVALID) == without.end());
         CHECK(shown == without);
         CHECK(redrawn == without);
+    }
+}
+
+TEST_CASE("a lookup of a control the form lacks ends the program, naming what it asked for")
+{
+    struct Row
+    {
+        std::string name;
+        std::string argument;
+        std::string said;
+    };
+    const Row rows[] = {
+        { "no control of that name", "any", "the form Form1 has no control named \"Nope\"" },
+        { "a control of another kind", "text-box",
+            "the form Form1 has no text box control named \"Command1\"" },
+    };
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::string program = runtime::win32::toUtf8(self);
+    program = program.substr(0, program.find_last_of('\\') + 1) + "missing_control.exe";
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        const testsupport::ProcessResult result =
+            testsupport::runProcess(program, { row.argument });
+        CAPTURE(result.err);
+        CHECK(result.status != 0);
+        CHECK(result.err.find(row.said) != std::string::npos);
     }
 }
 

@@ -4,6 +4,7 @@
 // Where the keyboard goes: message boxes owned by the window that was active,
 // and each form giving the focus back to the control that had it.
 #include "tests/win32/fixture.h"
+#include "tests/win32/imports.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -171,17 +172,70 @@ private:
 
 } // namespace
 
+namespace {
+
+// The owner and the style of each box the program asks the system for: Wine
+// brings every new box to the foreground and shows no trace of the style, so
+// the call itself is read.
+class MessageBoxCalls
+{
+public:
+    struct Call
+    {
+        HWND owner;
+        UINT style;
+    };
+    MessageBoxCalls()
+    {
+        current() = this;
+        original_ = patchImport("user32.dll", "MessageBoxW", reinterpret_cast<void*>(&record));
+    }
+    ~MessageBoxCalls()
+    {
+        patchImport("user32.dll", "MessageBoxW", original_);
+        current() = nullptr;
+    }
+    MessageBoxCalls(const MessageBoxCalls&) = delete;
+    MessageBoxCalls& operator=(const MessageBoxCalls&) = delete;
+
+    bool hooked() const { return original_ != nullptr; }
+    std::vector<Call> calls;
+
+private:
+    static MessageBoxCalls*& current()
+    {
+        static MessageBoxCalls* calls = nullptr;
+        return calls;
+    }
+    static int WINAPI record(HWND owner, const wchar_t* text, const wchar_t* title, UINT style)
+    {
+        current()->calls.push_back({ owner, style });
+        return reinterpret_cast<int(WINAPI*)(HWND, const wchar_t*, const wchar_t*, UINT)>(
+            current()->original_)(owner, text, title, style);
+    }
+    void* original_ = nullptr;
+};
+
+} // namespace
+
 TEST_CASE("a box raised while the program is in the background comes to the foreground")
 {
     Fixture fixture;
+    MessageBoxCalls system;
+    REQUIRE(system.hooked());
     ForeignWindow other;
     REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == other.window(); }));
     fixture.boxes.msgBox(
         "Enter Correct amount", runtime::MessageBoxes::OkOnly, "Error: Enter amount");
     REQUIRE(fixture.catcher.boxes.size() == 1);
     CHECK(fixture.catcher.boxes.front().foreground);
-    // Owned by the form that was active last.
+    // Owned by the form that was active last, modal to the program, and
+    // asked to the foreground.
     CHECK(fixture.catcher.boxes.front().owner == fixture.hwnd());
+    REQUIRE(system.calls.size() == 1);
+    CHECK(system.calls.front().owner == fixture.hwnd());
+    CHECK((system.calls.front().style & MB_MODEMASK) == MB_APPLMODAL);
+    CHECK((system.calls.front().style & MB_SETFOREGROUND) != 0);
 }
 
 TEST_CASE("each form gives the focus back to the control that had it")

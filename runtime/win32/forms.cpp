@@ -34,6 +34,8 @@ constexpr WORD firstMenuId = 200;
     std::abort();
 }
 
+// The form of this thread that was activated last: a box raised while the
+// program is in the background belongs to it.
 thread_local HWND lastActive = nullptr;
 
 // Owns the forms that have no taskbar button: an owned window gets none, and
@@ -98,6 +100,8 @@ FormWindow::FormWindow(const FormDef& form, const wchar_t* icon)
     : form_(form)
 {
     registerFormClass(&windowProc);
+    // One hook for the thread tells each form which of its controls got the
+    // focus, however it got it.
     static thread_local const HHOOK focusHook =
         SetWindowsHookExW(WH_CBT, &focusChanging, nullptr, GetCurrentThreadId());
     (void)focusHook;
@@ -288,8 +292,6 @@ void FormWindow::restoreFocus()
 
 LRESULT CALLBACK FormWindow::focusChanging(int code, WPARAM wParam, LPARAM lParam)
 {
-    // Every control of a form that gets the focus, however it gets it, is
-    // the one the form gives it back to.
     if (code == HCBT_SETFOCUS) {
         auto* gaining = reinterpret_cast<HWND>(wParam);
         HWND root = gaining ? GetAncestor(gaining, GA_ROOT) : nullptr;

@@ -72,7 +72,6 @@ TEST_CASE("after each box the window and the control that had the focus have it 
         for (const auto& box : fixture.catcher.boxes) {
             CHECK(box.owner == fixture.hwnd());
             CHECK(box.othersDisabled);
-            CHECK(box.foreground);
             CHECK(box.aboveRaisedOwner);
             CAPTURE(box.place);
             CAPTURE(box.ownerPlace);

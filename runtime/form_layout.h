@@ -119,6 +119,39 @@ struct FormDef
     std::string_view cancelButton = {};
 };
 
+// Controls keep their tabled places and sizes whatever the platform's font:
+// where a caption does not fit its control, the form's font is made smaller
+// until every caption fits, down to a smallest size. Each toolkit measures
+// the texts its own way; the rule is this one.
+inline constexpr int captionButtonMargin = 8; // pixels at 96 DPI
+inline constexpr double smallestCaptionPoints = 6;
+
+struct TextSize
+{
+    int width = 0;
+    int height = 0;
+};
+
+// Whether a caption measured as `text` fits `box`, both in pixels at `dpi`:
+// a label's text within its box, a button's with room for its frame and
+// margins on either side.
+constexpr bool captionFits(ControlKind kind, TextSize text, TextSize box, int dpi = 96)
+{
+    if (kind == ControlKind::CommandButton)
+        return text.width + (captionButtonMargin * dpi + 48) / 96 <= box.width;
+    return text.width <= box.width && text.height <= box.height;
+}
+
+// The first font size from `size` down in steps of `step` at which every
+// caption fits (`fits`), stopping at `smallest`.
+template <typename Fits>
+double fittingFontSize(double size, double step, double smallest, Fits fits)
+{
+    while (!fits(size) && size > smallest)
+        size -= step;
+    return size;
+}
+
 // The control named `name`; the description must have it.
 const ControlDef& controlNamed(const FormDef& form, std::string_view name);
 

@@ -1,15 +1,24 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "about/frm_about_layout.h"
 #include "about/qt/frm_about.h"
 #include "runtime/qt/line.h"
 #include "tests/support/drawn_line.h"
 #include "tests/support/form1_fixture.h"
+#include "tests/support/form_places.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
+
+// Where a control of the dialog stands, from its description.
+QRect placeOf(const char* name)
+{
+    const form_places::Place place = form_places::place(frm_about::form, name);
+    return { place.left, place.top, place.width, place.height };
+}
 
 struct Fixture : Form1Fixture
 {
@@ -63,18 +72,18 @@ void AboutTest::controlsStandAsTabled_data()
     QTest::addColumn<QRect>("place");
 
     QTest::newRow("cmdOK") << "cmdOK"
-                           << "OK" << QRect(256, 80, 84, 23);
+                           << "OK" << placeOf("cmdOK");
     QTest::newRow("cmdSysInfo") << "cmdSysInfo"
-                                << "&System Info..." << QRect(168, 80, 83, 23);
+                                << "&System Info..." << placeOf("cmdSysInfo");
     QTest::newRow("Image1") << "Image1"
-                            << "" << QRect(8, 8, 182, 62);
+                            << "" << placeOf("Image1");
     QTest::newRow("lblVersion") << "lblVersion"
-                                << "Version 1.0.0" << QRect(200, 32, 115, 15);
+                                << "Version 1.0.0" << placeOf("lblVersion");
     QTest::newRow("lblTitle") << "lblTitle"
-                              << "Quomira100" << QRect(200, 16, 139, 16);
+                              << "Quomira100" << placeOf("lblTitle");
     QTest::newRow("lblDescription")
         << "lblDescription"
-        << "Author: the Quomira100 developers" << QRect(200, 48, 142, 22);
+        << "Author: the Quomira100 developers" << placeOf("lblDescription");
 }
 
 void AboutTest::controlsStandAsTabled()
@@ -99,9 +108,10 @@ void AboutTest::dialogAsTabled()
     fixture.chooseAbout();
     qt::frmAbout* dialog = fixture.dialog();
     QVERIFY(dialog);
-    QCOMPARE(dialog->size(), QSize(350, 109));
+    const form_places::Place client = form_places::clientArea(frm_about::form);
+    QCOMPARE(dialog->size(), QSize(client.width, client.height));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-    QCOMPARE(dialog->geometry().topLeft(), QPoint(156, 129));
+    QCOMPARE(dialog->geometry().topLeft(), QPoint(client.left, client.top));
     const Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     // A tool window has no taskbar button of its own.

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/form1_layout.h"
 #include "runtime/qt/message_box.h"
 #include "tests/support/form1_fixture.h"
+#include "tests/support/form_places.h"
 #include "tests/support/warnings.h"
 
 #include <QAccessible>
@@ -28,6 +30,13 @@ QString qs(std::string_view text)
 }
 
 } // namespace
+
+// Where a control of the main window stands, from its description.
+static QRect placeOf(const char* name)
+{
+    const form_places::Place place = form_places::place(form1::form, name);
+    return { place.left, place.top, place.width, place.height };
+}
 
 class Form1Test : public QObject
 {
@@ -58,26 +67,26 @@ void Form1Test::controlsStandAsTabled_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("place"); // in pixels: twips / 15
+    QTest::addColumn<QRect>("place");
 
     QTest::newRow("Y") << "Y"
-                       << "" << QRect(128, 8, 49, 19);
+                       << "" << placeOf("Y");
     QTest::newRow("Label1") << "Label1"
-                            << "# of Years (1-100)" << QRect(40, 8, 89, 17);
+                            << "# of Years (1-100)" << placeOf("Label1");
     QTest::newRow("R") << "R"
-                       << "" << QRect(128, 32, 49, 19);
+                       << "" << placeOf("R");
     QTest::newRow("Label2") << "Label2"
-                            << "Quomira (.001-2.000)" << QRect(8, 32, 121, 17);
+                            << "Quomira (.001-2.000)" << placeOf("Label2");
     QTest::newRow("Label3") << "Label3"
-                            << "Amount" << QRect(88, 56, 41, 17);
+                            << "Amount" << placeOf("Label3");
     QTest::newRow("A") << "A"
-                       << "" << QRect(128, 56, 73, 19);
+                       << "" << placeOf("A");
     QTest::newRow("Picture1") << "Picture1"
-                              << "" << QRect(184, 24, 145, 25);
+                              << "" << placeOf("Picture1");
     QTest::newRow("Command1") << "Command1"
-                              << "Calculate Quomira" << QRect(208, 56, 129, 25);
+                              << "Calculate Quomira" << placeOf("Command1");
     QTest::newRow("Label4") << "Label4"
-                            << "Results" << QRect(200, 8, 41, 17);
+                            << "Results" << placeOf("Label4");
 }
 
 void Form1Test::controlsStandAsTabled()
@@ -101,7 +110,8 @@ void Form1Test::windowAsTabled()
 {
     Fixture fixture;
     QCOMPARE(fixture.form.windowTitle(), QStringLiteral("Quomira 1.00"));
-    QCOMPARE(fixture.form.centralWidget()->size(), QSize(345, 88));
+    const form_places::Size client = form_places::clientSize(form1::form);
+    QCOMPARE(fixture.form.centralWidget()->size(), QSize(client.width, client.height));
     const Qt::WindowFlags flags = fixture.form.windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program in a virtual X server, takes a screenshot of its
-# window and fails unless the window is at least its client area in size and
-# shows its controls (a window that drew nothing has one or two colours).
+# window once it shows its controls (a window that drew nothing has one or two
+# colours) and two screenshots in a row agree, and fails unless the window is
+# at least its client area in size.
 # Usage: QUOMIRA_FORM_TEXTS=form_texts screenshot_test.sh PROGRAM SCREENSHOT.png
 set -eu
 program=$1
@@ -30,14 +31,19 @@ trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"
 start_program "$program" "$work/program.out"
 
 # The client area lies below the menu bar, at the bottom of the window. It
-# is taken again until its first paint shows the controls.
+# is taken again until its first paint is over: the controls are drawn and
+# the screenshot is the same as the one before it.
 client_colours() {
   convert "$shot" -gravity south -crop "${Form1_width}x${Form1_height}+0+0" +repage -format '%k' info:
 }
 controls_drawn() {
-  import -window "$window" "$shot" 2>/dev/null && [ "$(client_colours)" -ge 16 ]
+  import -window "$window" "$shot.new.png" 2>/dev/null || return 1
+  same=$(compare -metric AE "$shot.new.png" "$shot" null: 2>&1 || true)
+  mv "$shot.new.png" "$shot"
+  [ "$same" = 0 ] && [ "$(client_colours)" -ge 16 ]
 }
-wait_until "the window draws its controls (16 colours or more in its client area)" controls_drawn
+rm -f "$shot"
+wait_until "the window draws its controls (16 colours or more in its client area, the same twice)" controls_drawn
 
 size=$(identify -format '%w %h' "$shot")
 echo "window $window: $size pixels, $(client_colours) colours in its client area, saved as $shot"

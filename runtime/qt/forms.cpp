@@ -146,14 +146,16 @@ static bool captionsFit(const QWidget* form, const QFont& font)
     for (const QLabel* label : form->findChildren<QLabel*>()) {
         if (label->text().isEmpty())
             continue;
-        if (metrics.horizontalAdvance(label->text()) > label->width()
-            || metrics.height() > label->height())
+        if (!captionFits(ControlKind::Label,
+                { metrics.horizontalAdvance(label->text()), metrics.height() },
+                { label->width(), label->height() }))
             return false;
     }
-    // Buttons draw a frame and margins around their caption.
     for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
         const QString caption = QString(button->text()).remove(QLatin1Char('&'));
-        if (metrics.horizontalAdvance(caption) + 8 > button->width())
+        if (!captionFits(ControlKind::CommandButton,
+                { metrics.horizontalAdvance(caption), metrics.height() },
+                { button->width(), button->height() }))
             return false;
     }
     return true;
@@ -164,10 +166,16 @@ void fitCaptions(QWidget* form)
     QFont font = form->font();
     if (font.pointSizeF() <= 0)
         return;
-    while (!captionsFit(form, font) && font.pointSizeF() > 6)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    if (font != form->font())
+    const double size =
+        fittingFontSize(font.pointSizeF(), 0.5, smallestCaptionPoints, [&](double candidate) {
+            QFont smaller = font;
+            smaller.setPointSizeF(candidate);
+            return captionsFit(form, smaller);
+        });
+    if (size != font.pointSizeF()) {
+        font.setPointSizeF(size);
         form->setFont(font);
+    }
 }
 
 } // namespace runtime

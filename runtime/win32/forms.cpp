@@ -3,11 +3,15 @@
 
 #include "runtime/win32/forms.h"
 
+#include "runtime/win32/caption_fit.h"
+#include "runtime/win32/dpi.h"
 #include "runtime/win32/image.h"
+#include "runtime/win32/line.h"
 #include "runtime/win32/text.h"
 
-#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace runtime::win32 {
 
@@ -18,45 +22,21 @@ namespace {
 constexpr WORD firstControlId = 100;
 constexpr WORD firstMenuId = 200;
 
-template <typename Function> Function* systemFunction(const char* name)
+// A lookup by a name the form lacks is a fault of the program: it ends it,
+// saying which name it looked for, on the standard error and the debugger's.
+[[noreturn]] void noSuchControl(const FormDef& form, std::string_view name, const char* kind)
 {
-    return reinterpret_cast<Function*>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+    const std::string message = "the form " + std::string(form.name) + " has no " + kind
+        + "control named \"" + std::string(name) + "\"\n";
+    std::fputs(message.c_str(), stderr);
+    std::fflush(stderr);
+    OutputDebugStringW(toWide(message).c_str());
+    std::abort();
 }
 
-int systemDpi()
-{
-    if (auto* get = systemFunction<UINT WINAPI()>("GetDpiForSystem"))
-        return static_cast<int>(get());
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
-RECT frameFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu, int dpi)
-{
-    RECT rect { 0, 0, clientWidth, clientHeight };
-    using Adjust = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
-    if (auto* adjust = systemFunction<Adjust>("AdjustWindowRectExForDpi"))
-        adjust(&rect, style, menu, exStyle, static_cast<UINT>(dpi));
-    else
-        AdjustWindowRectEx(&rect, style, menu, exStyle);
-    return rect;
-}
-
-LOGFONTW messageFont(int dpi)
-{
-    NONCLIENTMETRICSW metrics {};
-    metrics.cbSize = sizeof metrics;
-    using ForDpi = BOOL WINAPI(UINT, UINT, void*, UINT, UINT);
-    if (auto* forDpi = systemFunction<ForDpi>("SystemParametersInfoForDpi");
-        forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
-        return metrics.lfMessageFont;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, dpi, systemDpi());
-    return metrics.lfMessageFont;
-}
+// The form of this thread that was activated last: a box raised while the
+// program is in the background belongs to it.
+thread_local HWND lastActive = nullptr;
 
 // Owns the forms that have no taskbar button: an owned window gets none, and
 // this owner is never shown, so the form still stands on its own.
@@ -85,29 +65,7 @@ void registerFormClass(WNDPROC windowProc)
     (void)registered;
 }
 
-std::wstring_view withoutAccessKeys(std::wstring& caption)
-{
-    std::erase(caption, L'&');
-    return caption;
-}
-
 } // namespace
-
-int dpiOf(HWND window)
-{
-    if (auto* get = systemFunction<UINT WINAPI(HWND)>("GetDpiForWindow"))
-        if (const UINT dpi = get(window))
-            return static_cast<int>(dpi);
-    return systemDpi();
-}
-
-RECT pixelRect(const TwipsRect& place, int dpi)
-{
-    const int left = twipsToPixels(place.left, dpi);
-    const int top = twipsToPixels(place.top, dpi);
-    return { left, top, left + twipsToPixels(place.width, dpi),
-        top + twipsToPixels(place.height, dpi) };
-}
 
 struct FormWindow::Control
 {
@@ -127,6 +85,16 @@ void FormWindow::WindowCaption::setCaption(std::string_view caption)
 
 void setProgramIcon(const wchar_t* resource) { programIcon = resource; }
 
+HWND activeForm()
+{
+    HWND active = GetActiveWindow();
+    if (isFormWindow(active))
+        return active;
+    if (isFormWindow(lastActive) && IsWindowVisible(lastActive))
+        return lastActive;
+    return nullptr;
+}
+
 bool isFormWindow(HWND window)
 {
     wchar_t name[32] = {};
@@ -137,6 +105,11 @@ FormWindow::FormWindow(const FormDef& form)
     : form_(form)
 {
     registerFormClass(&windowProc);
+    // One hook for the thread tells each form which of its controls got the
+    // focus, however it got it.
+    static thread_local const HHOOK focusHook =
+        SetWindowsHookExW(WH_CBT, &focusChanging, nullptr, GetCurrentThreadId());
+    (void)focusHook;
     DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     DWORD exStyle = WS_EX_CONTROLPARENT;
     if (form.border == FormBorder::Sizable) {
@@ -248,64 +221,10 @@ void FormWindow::createControls()
     }
 }
 
-int FormWindow::captionWidth(const ControlDef& label, int dpi) const
-{
-    // A caption ends a little left of a control that stands over its box, as
-    // the fields do over the right end of theirs.
-    const RECT place = pixelRect(label.place, dpi);
-    int right = place.right;
-    for (const ControlDef& other : form_.controls) {
-        const RECT beside = pixelRect(other.place, dpi);
-        if (&other != &label && other.kind != ControlKind::Label && beside.left > place.left
-            && beside.left < right && beside.top < place.bottom && beside.bottom > place.top)
-            right = beside.left - MulDiv(2, dpi, 96);
-    }
-    return right - place.left;
-}
-
 void FormWindow::layout(int dpi)
 {
     dpi_ = dpi;
-    // The platform's message font, made smaller where a caption would not
-    // fit its control at the tabled size.
-    LOGFONTW face = messageFont(dpi);
-    const int smallest = -MulDiv(8, dpi, 96);
-    HDC dc = GetDC(window_);
-    HFONT font = nullptr;
-    for (;;) {
-        font = CreateFontIndirectW(&face);
-        const HGDIOBJ old = SelectObject(dc, font);
-        TEXTMETRICW metrics;
-        GetTextMetricsW(dc, &metrics);
-        bool fits = true;
-        for (const auto& control : controls_) {
-            const ControlDef& def = *control->def;
-            const RECT place = pixelRect(def.place, dpi);
-            std::wstring caption = toWide(def.caption);
-            if (caption.empty())
-                continue;
-            if (def.kind == ControlKind::Label) {
-                const int width = captionWidth(def, dpi);
-                RECT needed { 0, 0, width, 0 };
-                DrawTextW(dc, caption.c_str(), -1, &needed,
-                    DT_CALCRECT | DT_NOPREFIX | (def.wraps ? DT_WORDBREAK : DT_SINGLELINE));
-                fits = fits && needed.right <= width && needed.bottom <= place.bottom - place.top;
-            } else if (def.kind == ControlKind::CommandButton) {
-                const std::wstring_view shown = withoutAccessKeys(caption);
-                SIZE size {};
-                GetTextExtentPoint32W(dc, shown.data(), static_cast<int>(shown.size()), &size);
-                // Buttons draw a frame and margins around their caption.
-                fits = fits && size.cx + MulDiv(8, dpi, 96) <= place.right - place.left;
-            }
-        }
-        SelectObject(dc, old);
-        if (fits || face.lfHeight >= smallest)
-            break;
-        DeleteObject(font);
-        face.lfHeight += 1; // heights are negative: one pixel smaller
-    }
-    ReleaseDC(window_, dc);
-
+    HFONT font = captionFont(window_, form_, dpi);
     for (const auto& control : controls_) {
         const RECT place = pixelRect(control->def->place, dpi);
         SetWindowPos(control->window, nullptr, place.left, place.top, place.right - place.left,
@@ -315,55 +234,9 @@ void FormWindow::layout(int dpi)
     if (font_)
         DeleteObject(font_);
     font_ = font;
-    clipCaptions(dpi);
+    clipCaptions(
+        form_, [this](const ControlDef& def) { return find(def.name).window; }, dpi);
     InvalidateRect(window_, nullptr, TRUE);
-}
-
-void FormWindow::clipCaptions(int dpi)
-{
-    // Captions lie beneath the other controls: where a control stands over
-    // part of a caption's box, the caption does not draw.
-    for (const auto& label : controls_) {
-        if (label->def->kind != ControlKind::Label)
-            continue;
-        const RECT place = pixelRect(label->def->place, dpi);
-        HRGN visible = CreateRectRgn(0, 0, place.right - place.left, place.bottom - place.top);
-        bool covered = false;
-        for (const auto& other : controls_) {
-            if (other->def->kind == ControlKind::Label)
-                continue;
-            RECT over = pixelRect(other->def->place, dpi);
-            RECT shared;
-            if (!IntersectRect(&shared, &over, &place))
-                continue;
-            OffsetRect(&shared, -place.left, -place.top);
-            HRGN hidden = CreateRectRgnIndirect(&shared);
-            CombineRgn(visible, visible, hidden, RGN_DIFF);
-            DeleteObject(hidden);
-            covered = true;
-        }
-        if (!covered) {
-            DeleteObject(visible);
-            visible = nullptr;
-        }
-        // The window owns the region once it is set.
-        SetWindowRgn(label->window, visible, TRUE);
-    }
-}
-
-void FormWindow::paintLines(HDC dc) const
-{
-    for (const LineDef& line : form_.lines) {
-        const int width = std::max(1, MulDiv(line.width, dpi_, 96));
-        const int left = twipsToPixels(std::min(line.from.x, line.to.x), dpi_);
-        const int right = twipsToPixels(std::max(line.from.x, line.to.x), dpi_) + 1;
-        const int top = twipsToPixels(std::min(line.from.y, line.to.y), dpi_);
-        const int bottom = twipsToPixels(std::max(line.from.y, line.to.y), dpi_) + width;
-        const RECT rect { left, top, right, bottom };
-        HBRUSH brush = CreateSolidBrush(RGB(line.colour.red, line.colour.green, line.colour.blue));
-        FillRect(dc, &rect, brush);
-        DeleteObject(brush);
-    }
 }
 
 const FormWindow::Control& FormWindow::find(std::string_view name) const
@@ -371,7 +244,7 @@ const FormWindow::Control& FormWindow::find(std::string_view name) const
     for (const auto& control : controls_)
         if (control->def->name == name)
             return *control;
-    std::abort();
+    noSuchControl(form_, name, "");
 }
 
 HWND FormWindow::control(std::string_view name) const { return find(name).window; }
@@ -380,7 +253,7 @@ EditTextBox& FormWindow::textBox(std::string_view name) const
 {
     const Control& control = find(name);
     if (!control.textBox)
-        std::abort();
+        noSuchControl(form_, name, "text box ");
     return *control.textBox;
 }
 
@@ -388,7 +261,7 @@ StaticPictureBox& FormWindow::pictureBox(std::string_view name) const
 {
     const Control& control = find(name);
     if (!control.pictureBox)
-        std::abort();
+        noSuchControl(form_, name, "picture box ");
     return *control.pictureBox;
 }
 
@@ -410,6 +283,24 @@ void FormWindow::show(bool focusFirst)
         }
     }
     UpdateWindow(window_);
+}
+
+void FormWindow::restoreFocus()
+{
+    if (lastFocus_ && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_))
+        SetFocus(lastFocus_);
+}
+
+LRESULT CALLBACK FormWindow::focusChanging(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_SETFOCUS) {
+        auto* gaining = reinterpret_cast<HWND>(wParam);
+        HWND root = gaining ? GetAncestor(gaining, GA_ROOT) : nullptr;
+        if (root && root != gaining && isFormWindow(root))
+            if (auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA)))
+                form->lastFocus_ = gaining;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void FormWindow::hide() { ShowWindow(window_, SW_HIDE); }
@@ -478,19 +369,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         for (const auto& control : controls_) {
             if (control->window != item->hwndItem)
                 continue;
-            FillRect(item->hDC, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
-            if (control->picture) {
-                // At its own size from the top left corner: neither
-                // stretched nor cropped.
-                BITMAP size {};
-                GetObjectW(control->picture, sizeof size, &size);
-                HDC source = CreateCompatibleDC(item->hDC);
-                const HGDIOBJ old = SelectObject(source, control->picture);
-                BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, size.bmWidth, size.bmHeight,
-                    source, 0, 0, SRCCOPY);
-                SelectObject(source, old);
-                DeleteDC(source);
-            }
+            drawPicture(item->hDC, item->rcItem, control->picture);
             return TRUE;
         }
         break;
@@ -498,20 +377,19 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window_, &paint);
-        paintLines(dc);
+        paintLines(dc, form_.lines, dpi_);
         EndPaint(window_, &paint);
         return 0;
     }
     case WM_ACTIVATE:
-        // The window keeps its own focus while another window is active, as
-        // a dialog does.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus && IsChild(window_, focus))
-                lastFocus_ = focus;
-        } else if (lastFocus_ && IsWindow(lastFocus_) && !HIWORD(wParam)) {
-            SetFocus(lastFocus_);
-            return 0;
+        if (LOWORD(wParam) != WA_INACTIVE) {
+            lastActive = window_;
+            // Activated while minimised, the frame keeps the focus until the
+            // window is restored, which activates it again.
+            if (!HIWORD(wParam) && lastFocus_) {
+                restoreFocus();
+                return 0;
+            }
         }
         break;
     case WM_DPICHANGED: {

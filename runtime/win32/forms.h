@@ -19,13 +19,6 @@ namespace runtime::win32 {
 // The window class of every form's frame.
 inline constexpr wchar_t formClass[] = L"RuntimeForm";
 
-// The dots per inch a window is drawn at: its monitor's where the system
-// tells it, else the screen's.
-int dpiOf(HWND window);
-
-// A control's place in pixels at `dpi`.
-RECT pixelRect(const TwipsRect& place, int dpi);
-
 // One window built from its form's description: its frame, caption, menu bar
 // and controls, placed in twips at the window's DPI and placed anew when the
 // DPI changes. Controls are made in creation order (each caption just before
@@ -45,8 +38,6 @@ public:
     std::function<void()> onClose;
 
     HWND hwnd() const { return window_; }
-    const FormDef& form() const { return form_; }
-    int dpi() const { return dpi_; }
 
     // The window of the control named `name`, which the form must have.
     HWND control(std::string_view name) const;
@@ -58,7 +49,8 @@ public:
 
     // Shows the window and puts the focus on the first control in tab order,
     // or, when `focusFirst` is false, where it was when the window was last
-    // active.
+    // active. Like a dialog, the window keeps the control that had the focus
+    // while it is inactive or minimised, and gives it the focus back.
     void show(bool focusFirst);
     void hide();
     bool isVisible() const;
@@ -79,12 +71,11 @@ private:
     };
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK focusChanging(int code, WPARAM wParam, LPARAM lParam);
+    void restoreFocus();
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     void layout(int dpi);
-    int captionWidth(const ControlDef& label, int dpi) const;
-    void clipCaptions(int dpi);
-    void paintLines(HDC dc) const;
     const Control& find(std::string_view name) const;
     void command(WORD id, WORD code, HWND from);
 
@@ -104,5 +95,9 @@ void setProgramIcon(const wchar_t* resource);
 
 // Whether `window` is the frame of a form.
 bool isFormWindow(HWND window);
+
+// The form of this thread that is active, or else the one that was active
+// last while it is still shown; null if there is none.
+HWND activeForm();
 
 } // namespace runtime::win32

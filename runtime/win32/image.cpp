@@ -5,33 +5,12 @@
 
 #include "runtime/win32/text.h"
 
-#include <cstring>
 #include <wincodec.h>
+#include <wrl/client.h>
 
 namespace runtime::win32 {
 
-namespace {
-
-template <typename Interface> class ComPtr
-{
-public:
-    ComPtr() = default;
-    ~ComPtr()
-    {
-        if (pointer_)
-            pointer_->Release();
-    }
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-    Interface** out() { return &pointer_; }
-    Interface* operator->() const { return pointer_; }
-    Interface* get() const { return pointer_; }
-
-private:
-    Interface* pointer_ = nullptr;
-};
-
-} // namespace
+using Microsoft::WRL::ComPtr;
 
 HBITMAP loadPicture(std::string_view fileName)
 {
@@ -51,14 +30,14 @@ HBITMAP loadPicture(std::string_view fileName)
     ComPtr<IWICBitmapFrameDecode> frame;
     ComPtr<IWICFormatConverter> converter;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-            __uuidof(IWICImagingFactory), reinterpret_cast<void**>(factory.out())))
-        || FAILED(factory->CreateStream(stream.out()))
+            IID_PPV_ARGS(factory.GetAddressOf())))
+        || FAILED(factory->CreateStream(stream.GetAddressOf()))
         || FAILED(stream->InitializeFromMemory(bytes, size))
         || FAILED(factory->CreateDecoderFromStream(
-            stream.get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.out()))
-        || FAILED(decoder->GetFrame(0, frame.out()))
-        || FAILED(factory->CreateFormatConverter(converter.out()))
-        || FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR,
+            stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.GetAddressOf()))
+        || FAILED(decoder->GetFrame(0, frame.GetAddressOf()))
+        || FAILED(factory->CreateFormatConverter(converter.GetAddressOf()))
+        || FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR,
             WICBitmapDitherTypeNone, nullptr, 0.0, WICBitmapPaletteTypeCustom)))
         return nullptr;
     UINT width = 0;
@@ -84,6 +63,21 @@ HBITMAP loadPicture(std::string_view fileName)
         return nullptr;
     }
     return bitmap;
+}
+
+void drawPicture(HDC dc, const RECT& area, HBITMAP picture)
+{
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    if (!picture)
+        return;
+    // At its own size from the top left corner: neither stretched nor cropped.
+    BITMAP size {};
+    GetObjectW(picture, sizeof size, &size);
+    HDC source = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(source, picture);
+    BitBlt(dc, area.left, area.top, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
 }
 
 } // namespace runtime::win32

@@ -14,4 +14,8 @@ namespace runtime::win32 {
 // be decoded. COM must be started on the calling thread.
 HBITMAP loadPicture(std::string_view fileName);
 
+// Draws an image control: its face, and `picture` (if any) at its own size
+// from the top left corner of `area`.
+void drawPicture(HDC dc, const RECT& area, HBITMAP picture);
+
 } // namespace runtime::win32

@@ -3,19 +3,88 @@
 
 #include "runtime/win32/message_box.h"
 
+#include "runtime/win32/forms.h"
 #include "runtime/win32/text.h"
 
+#include <algorithm>
+#include <vector>
 #include <windows.h>
 
 namespace runtime::win32 {
 
+namespace {
+
+// The window a box is centred on while it opens, on this thread.
+thread_local HWND centreOn = nullptr;
+
+// Centres a box on its owner as the box is activated, kept on the owner's
+// monitor.
+LRESULT CALLBACK placeBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE && centreOn) {
+        auto* box = reinterpret_cast<HWND>(wParam);
+        wchar_t name[16] = {};
+        GetClassNameW(box, name, 16);
+        if (std::wstring_view(name) == L"#32770" && GetWindow(box, GW_OWNER) == centreOn) {
+            RECT owner;
+            RECT place;
+            GetWindowRect(centreOn, &owner);
+            GetWindowRect(box, &place);
+            MONITORINFO monitor {};
+            monitor.cbSize = sizeof monitor;
+            GetMonitorInfoW(MonitorFromWindow(centreOn, MONITOR_DEFAULTTONEAREST), &monitor);
+            const RECT& work = monitor.rcWork;
+            const long width = place.right - place.left;
+            const long height = place.bottom - place.top;
+            const long left = (owner.left + owner.right - width) / 2;
+            const long top = (owner.top + owner.bottom - height) / 2;
+            SetWindowPos(box, nullptr,
+                std::clamp(left, work.left, std::max(work.left, work.right - width)),
+                std::clamp(top, work.top, std::max(work.top, work.bottom - height)), 0, 0,
+                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            centreOn = nullptr;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
 int SystemMessageBoxes::msgBox(
     std::string_view prompt, int /*buttons*/, std::optional<std::string_view> title)
 {
-    // Only the OK-only box is ever asked for. Without an owner, a task-modal
-    // box disables every window of this thread until it is closed.
-    MessageBoxW(nullptr, toWide(prompt).c_str(), toWide(title ? *title : applicationTitle_).c_str(),
-        MB_OK | MB_TASKMODAL | MB_SETFOREGROUND);
+    // Only the OK-only box is ever asked for. It is owned by the form that was
+    // active, which gets the activation back when it closes; every other
+    // window of the program takes no input while it is open, as under a
+    // task-modal box.
+    HWND owner = activeForm();
+    struct Others
+    {
+        HWND owner;
+        std::vector<HWND> windows;
+    } others { owner, {} };
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            auto& others = *reinterpret_cast<Others*>(found);
+            if (window != others.owner && IsWindowVisible(window) && IsWindowEnabled(window))
+                others.windows.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&others));
+    for (HWND window : others.windows)
+        EnableWindow(window, FALSE);
+
+    centreOn = owner;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, &placeBox, nullptr, GetCurrentThreadId());
+    MessageBoxW(owner, toWide(prompt).c_str(), toWide(title ? *title : applicationTitle_).c_str(),
+        MB_OK | (owner ? MB_APPLMODAL : MB_TASKMODAL) | MB_SETFOREGROUND);
+    UnhookWindowsHookEx(hook);
+    centreOn = nullptr;
+
+    for (HWND window : others.windows)
+        if (IsWindow(window))
+            EnableWindow(window, TRUE);
     return Ok;
 }
 

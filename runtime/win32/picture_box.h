@@ -27,9 +27,11 @@ public:
     StaticPictureBox(const StaticPictureBox&) = delete;
     StaticPictureBox& operator=(const StaticPictureBox&) = delete;
 
-    HWND hwnd() const { return box_; }
     void cls() override;
     void printLine(std::string_view line) override;
+
+private:
+    static constexpr UINT copyCommand = 1;
 
     // What the box shows, one line after the other.
     std::wstring shownText() const;
@@ -38,10 +40,6 @@ public:
     bool copy() const;
     // The context menu: one item, "Copy", disabled while the box is empty.
     HMENU makeContextMenu() const;
-
-    static constexpr UINT copyCommand = 1;
-
-private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();

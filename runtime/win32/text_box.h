@@ -17,7 +17,6 @@ public:
     // Takes over `edit` and lifts its length limit to the system's maximum.
     explicit EditTextBox(HWND edit);
 
-    HWND hwnd() const { return edit_; }
     const std::string& text() const override { return text_; }
     void setText(std::string_view text) override;
 

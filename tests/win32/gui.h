@@ -219,6 +219,14 @@ public:
         // Whether every other shown window of the thread took no input
         // while the box was open.
         bool othersDisabled = false;
+        HWND owner = nullptr;
+        RECT place {};
+        RECT ownerPlace {};
+        // Whether the box was the foreground window once shown.
+        bool foreground = false;
+        // Whether the box stayed above its owner when the owner was raised
+        // to the top, as a user's click on its title bar raises it.
+        bool aboveRaisedOwner = false;
     };
 
     MessageBoxCatcher()
@@ -246,6 +254,19 @@ public:
     std::vector<Box> boxes;
 
 private:
+    // Whether `window` comes before `other` in the z-order of the top-level
+    // windows.
+    static bool isAbove(HWND window, HWND other)
+    {
+        for (HWND each = GetTopWindow(nullptr); each; each = GetWindow(each, GW_HWNDNEXT)) {
+            if (each == window)
+                return true;
+            if (each == other)
+                return false;
+        }
+        return false;
+    }
+
     static MessageBoxCatcher*& current()
     {
         static MessageBoxCatcher* catcher = nullptr;
@@ -307,6 +328,14 @@ private:
             },
             reinterpret_cast<LPARAM>(&others));
         box.othersDisabled = others.disabled;
+        box.owner = GetWindow(window, GW_OWNER);
+        GetWindowRect(window, &box.place);
+        box.foreground = GetForegroundWindow() == window;
+        if (box.owner) {
+            GetWindowRect(box.owner, &box.ownerPlace);
+            SetWindowPos(box.owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            box.aboveRaisedOwner = isAbove(window, box.owner);
+        }
         boxes.push_back(box);
         PostMessageW(window, WM_COMMAND, IDOK, 0);
     }

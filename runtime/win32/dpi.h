@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "runtime/form_layout.h"
+
+#include <windows.h>
+
+// Sizes at the DPI a window is drawn at. The per-monitor functions exist from
+// Windows 10 on and are looked up at run time, with the system-wide ones as
+// the fallback.
+namespace runtime::win32 {
+
+// The dots per inch of the system, which new windows start at.
+int systemDpi();
+
+// The dots per inch a window is drawn at: its monitor's where the system
+// tells it, else the screen's.
+int dpiOf(HWND window);
+
+// `pixels` at 96 DPI, at `dpi`.
+int scaled(int pixels, int dpi);
+
+// A control's place in pixels at `dpi`.
+RECT pixelRect(const TwipsRect& place, int dpi);
+
+// The frame around a client area of that size, at `dpi`.
+RECT frameFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu, int dpi);
+
+// The platform's message font at `dpi`.
+LOGFONTW messageFont(int dpi);
+
+} // namespace runtime::win32

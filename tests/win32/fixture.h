@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "app/win32/form1.h"
+#include "runtime/win32/message_box.h"
+#include "tests/support/form_places.h"
+#include "tests/support/memory_registry.h"
+#include "tests/support/recording_shell.h"
+#include "tests/win32/gui.h"
+#include "tests/win32/show.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <doctest/doctest.h>
+#include <string>
+#include <vector>
+
+using gui::placeInParent;
+using gui::text;
+using Texts = std::vector<std::string>;
+
+inline constexpr runtime::AppObject testApp { "Quomira100", 1, 0, 0 };
+
+// The DPI the windows are drawn at in this run: the system's own, which the
+// test script sets through Wine's registry.
+inline int expectedDpi()
+{
+    const char* dpi = std::getenv("QUOMIRA_EXPECT_DPI");
+    return dpi ? std::atoi(dpi) : 96;
+}
+
+inline RECT rect(int left, int top, int width, int height)
+{
+    return { left, top, left + width, top + height };
+}
+
+inline RECT rect(const form_places::Place& place)
+{
+    return rect(place.left, place.top, place.width, place.height);
+}
+
+// Where the control `name` of `form` stands at `dpi`, from its description.
+inline RECT tabled(const runtime::FormDef& form, std::string_view name, int dpi)
+{
+    return rect(form_places::place(form, name, dpi));
+}
+
+inline RECT clientRect(const runtime::FormDef& form, int dpi)
+{
+    const form_places::Size size = form_places::clientSize(form, dpi);
+    return rect(0, 0, size.width, size.height);
+}
+
+// The windows of this thread that are forms and shown, by caption.
+inline Texts shownForms()
+{
+    Texts shown;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            if (runtime::win32::isFormWindow(window) && IsWindowVisible(window))
+                reinterpret_cast<Texts*>(found)->push_back(text(window));
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+inline HWND aboutDialog()
+{
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            if (runtime::win32::isFormWindow(window) && GetWindow(window, GW_OWNER))
+                *reinterpret_cast<HWND*>(found) = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The main window as at start, shown, with the system's message boxes, which
+// the catcher closes, an in-memory registry and a shell that starts nothing.
+struct Fixture
+{
+    gui::MessageBoxCatcher catcher;
+    runtime::win32::SystemMessageBoxes boxes { "Quomira100" };
+    MemoryRegistry registry;
+    RecordingShell shell;
+    win32::Form1 form { runtime::Services { testApp, boxes, registry, shell } };
+
+    Fixture()
+    {
+        runtime::win32::startThread();
+        form.window().show(true);
+        REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == hwnd(); }));
+    }
+    ~Fixture()
+    {
+        gui::pump();
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    }
+
+    HWND hwnd() { return form.window().hwnd(); }
+    HWND control(std::string_view name) { return form.window().control(name); }
+
+    void fill(const std::string& years, const std::string& rate, const std::string& amount)
+    {
+        gui::setText(control("Y"), years);
+        gui::setText(control("R"), rate);
+        gui::setText(control("A"), amount);
+    }
+    void press()
+    {
+        SendMessageW(control("Command1"), BM_CLICK, 0, 0);
+        gui::pump();
+    }
+    std::string shown() { return text(control("Picture1")); }
+
+    // A menu command chosen as a click on the menu bar chooses it.
+    void choose(std::string_view caption)
+    {
+        HMENU menu = GetMenu(hwnd());
+        for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+            wchar_t name[32] = {};
+            GetMenuStringW(menu, static_cast<UINT>(item), name, 32, MF_BYPOSITION);
+            if (runtime::win32::toUtf8(name) == caption)
+                PostMessageW(hwnd(), WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, item), 0), 0);
+        }
+        gui::pump();
+    }
+};

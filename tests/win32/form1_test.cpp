@@ -1,0 +1,486 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main window on the native controls, driven as a user drives it.
+#include "app/form1_layout.h"
+#include "runtime/win32/dpi.h"
+#include "tests/support/process.h"
+#include "tests/win32/fixture.h"
+#include "tests/win32/font_count.h"
+
+#include <cctype>
+
+TEST_SUITE_BEGIN("Form1");
+
+TEST_CASE("controls stand as tabled at the window's DPI")
+{
+    struct Row
+    {
+        std::string name;
+        std::string windowClass;
+        std::string caption;
+    };
+    const Row rows[] = {
+        { "Y", "Edit", "" },
+        { "Label1", "Static", "# of Years (1-100)" },
+        { "R", "Edit", "" },
+        { "Label2", "Static", "Quomira (.001-2.000)" },
+        { "Label3", "Static", "Amount" },
+        { "A", "Edit", "" },
+        { "Picture1", "Static", "" },
+        { "Command1", "Button", "Calculate Quomira" },
+        { "Label4", "Static", "Results" },
+    };
+    Fixture fixture;
+    const int dpi = expectedDpi();
+    REQUIRE(runtime::win32::dpiOf(fixture.hwnd()) == dpi);
+    RECT client;
+    GetClientRect(fixture.hwnd(), &client);
+    CHECK(client == clientRect(form1::form, dpi));
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        HWND control = fixture.control(row.name.c_str());
+        CHECK(placeInParent(control) == tabled(form1::form, row.name, dpi));
+        CHECK(gui::className(control) == row.windowClass);
+        CHECK(text(control) == row.caption);
+        CHECK(GetParent(control) == fixture.hwnd());
+    }
+}
+
+TEST_CASE("the program is drawn at each monitor's own DPI")
+{
+    // Declared in its manifest, which this test carries too.
+    CHECK(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext())
+        == DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
+TEST_CASE("the controls come from common controls 6, in the system's visual style")
+{
+    // The manifest binds the program to the side-by-side assembly of version
+    // 6 of the controls library; without it the system's version 5 answers.
+    // (Wine's version 6 reports 5.81 from DllGetVersion, so its assembly is
+    // what the test looks at.)
+    ACTCTX_SECTION_KEYED_DATA redirected {};
+    redirected.cbSize = sizeof redirected;
+    CHECK(FindActCtxSectionStringW(
+        0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &redirected));
+    HMODULE controls = LoadLibraryW(L"comctl32.dll");
+    REQUIRE(controls);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(controls, path, MAX_PATH);
+    std::string file = runtime::win32::toUtf8(path);
+    std::transform(file.begin(), file.end(), file.begin(),
+        [](char c) { return static_cast<char>(tolower(c)); });
+    CAPTURE(file);
+    CHECK(file.find("microsoft.windows.common-controls_6595b64144ccf1df_6.") != std::string::npos);
+    FreeLibrary(controls);
+}
+
+TEST_CASE("a change of DPI places every control anew")
+{
+    Fixture fixture;
+    const auto placeAt = [&](int dpi) {
+        RECT frame;
+        GetWindowRect(fixture.hwnd(), &frame);
+        SendMessageW(
+            fixture.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+    };
+    for (int dpi : { 144, 96 }) {
+        CAPTURE(dpi);
+        placeAt(dpi);
+        for (const char* name : { "A", "Command1", "Picture1" })
+            CHECK(placeInParent(fixture.control(name)) == tabled(form1::form, name, dpi));
+    }
+}
+
+TEST_CASE("a change of DPI takes the frame the system suggests and releases the old font")
+{
+    Fixture fixture;
+    const auto fontOf = [&](const char* name) {
+        return reinterpret_cast<HFONT>(SendMessageW(fixture.control(name), WM_GETFONT, 0, 0));
+    };
+    FontCount fonts;
+    REQUIRE(fonts.hooked());
+    HFONT before = fontOf("Y");
+    REQUIRE(GetObjectType(before) == OBJ_FONT);
+    for (int dpi : { 144, 96, 120, 96 }) {
+        CAPTURE(dpi);
+        RECT frame;
+        GetWindowRect(fixture.hwnd(), &frame);
+        // Elsewhere and of another size, as on another monitor.
+        const RECT suggested { frame.left + 40, frame.top + 30, frame.left + 40 + 5 * dpi,
+            frame.top + 30 + 2 * dpi };
+        SendMessageW(fixture.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+            reinterpret_cast<LPARAM>(&suggested));
+        GetWindowRect(fixture.hwnd(), &frame);
+        CHECK(frame == suggested);
+        HFONT after = fontOf("Y");
+        CHECK(GetObjectType(after) == OBJ_FONT);
+        CHECK(GetObjectType(before) == 0);
+        for (const char* name : { "Label1", "R", "Picture1", "Command1", "Label4" })
+            CHECK(fontOf(name) == after);
+        // The font in use, and no other: every trial size was deleted too.
+        CHECK(fonts.live() == 1);
+        before = after;
+    }
+}
+
+TEST_CASE("resizing the window moves no control")
+{
+    Fixture fixture;
+    std::vector<RECT> before;
+    for (HWND control = GetWindow(fixture.hwnd(), GW_CHILD); control;
+         control = GetWindow(control, GW_HWNDNEXT))
+        before.push_back(placeInParent(control));
+    SetWindowPos(fixture.hwnd(), nullptr, 0, 0, 800, 500, SWP_NOMOVE | SWP_NOZORDER);
+    gui::pump();
+    RECT frame;
+    GetWindowRect(fixture.hwnd(), &frame);
+    REQUIRE(frame.right - frame.left == 800);
+    std::size_t index = 0;
+    for (HWND control = GetWindow(fixture.hwnd(), GW_CHILD); control;
+         control = GetWindow(control, GW_HWNDNEXT))
+        CHECK(placeInParent(control) == before.at(index++));
+}
+
+TEST_CASE("window, fields, button and menu bar as tabled")
+{
+    Fixture fixture;
+    CHECK(text(fixture.hwnd()) == "Quomira 1.00");
+    const LONG style = GetWindowLongW(fixture.hwnd(), GWL_STYLE);
+    CHECK((style & WS_THICKFRAME) != 0);
+    CHECK((style & WS_MINIMIZEBOX) != 0);
+    CHECK((style & WS_SYSMENU) != 0);
+    CHECK((style & WS_MAXIMIZEBOX) == 0);
+
+    for (const char* name : { "Y", "R", "A" }) {
+        CAPTURE(std::string(name));
+        HWND field = fixture.control(name);
+        CHECK((GetWindowLongW(field, GWL_STYLE) & ES_MULTILINE) == 0);
+        // No limit of its own: the largest a single-line edit control takes.
+        CHECK(SendMessageW(field, EM_GETLIMITTEXT, 0, 0) >= 0x7FFFFFFE);
+    }
+    HWND button = fixture.control("Command1");
+    CHECK((GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON);
+    CHECK(HIWORD(SendMessageW(fixture.hwnd(), DM_GETDEFID, 0, 0)) != DC_HASDEFID);
+
+    // Two top-level commands with nothing below them.
+    HMENU menu = GetMenu(fixture.hwnd());
+    REQUIRE(menu);
+    REQUIRE(GetMenuItemCount(menu) == 2);
+    Texts captions;
+    for (int item = 0; item < 2; ++item) {
+        wchar_t caption[32] = {};
+        GetMenuStringW(menu, static_cast<UINT>(item), caption, 32, MF_BYPOSITION);
+        captions.push_back(runtime::win32::toUtf8(caption));
+        CHECK(GetSubMenu(menu, item) == nullptr);
+    }
+    CHECK(captions == Texts { "Exit", "About" });
+}
+
+TEST_CASE("starts empty with the focus in the years field")
+{
+    Fixture fixture;
+    for (const char* name : { "Y", "R", "A", "Picture1" })
+        CHECK(text(fixture.control(name)) == "");
+    CHECK(GetFocus() == fixture.control("Y"));
+    CHECK(fixture.catcher.boxes.empty());
+}
+
+TEST_CASE("Tab and Shift+Tab visit the fields, the output box and the button")
+{
+    Fixture fixture;
+    const auto visit = [&](std::initializer_list<WORD> modifiers) {
+        Texts visited;
+        for (int step = 0; step < 5; ++step) {
+            gui::keys(modifiers, VK_TAB);
+            REQUIRE(gui::settle());
+            std::string name = "(none)";
+            for (const char* control : { "Y", "R", "A", "Picture1", "Command1" })
+                if (GetFocus() == fixture.control(control))
+                    name = control;
+            visited.push_back(name);
+        }
+        return visited;
+    };
+    CHECK(visit({}) == Texts { "R", "A", "Picture1", "Command1", "Y" });
+    CHECK(visit({ VK_SHIFT }) == Texts { "Command1", "Picture1", "A", "R", "Y" });
+}
+
+TEST_CASE("each caption is made just before the control it names")
+{
+    // Windows names a control without a text of its own after the static
+    // text that comes just before it.
+    Fixture fixture;
+    const std::pair<const char*, const char*> captions[] = { { "Label1", "Y" }, { "Label2", "R" },
+        { "Label3", "A" }, { "Label4", "Picture1" } };
+    for (auto [label, control] : captions) {
+        CAPTURE(std::string(control));
+        CHECK(GetWindow(fixture.control(control), GW_HWNDPREV) == fixture.control(label));
+    }
+    Texts order;
+    for (HWND control = GetWindow(fixture.hwnd(), GW_CHILD); control;
+         control = GetWindow(control, GW_HWNDNEXT))
+        order.push_back(text(control).empty() ? gui::className(control) : text(control));
+    CHECK(order
+        == Texts { "# of Years (1-100)", "Edit", "Quomira (.001-2.000)", "Edit", "Amount", "Edit",
+            "Results", "Static", "Calculate Quomira" });
+}
+
+TEST_CASE("a press prints the line, warns and repairs in the system's message boxes")
+{
+    struct Row
+    {
+        std::string name;
+        std::string years;
+        std::string rate;
+        std::string amount;
+        std::string line;
+        Texts boxes;
+        Texts fieldsAfter;
+    };
+    const std::string amountWarning = "Error: Enter amount: Enter Correct amount";
+    const std::string yearWarning = "Error: Enter year: Enter year (1-100)";
+    const std::string rateWarning = "Error: Enter rate: Enter rate (.001-2.000)";
+    const Row rows[] = {
+        { "year 1 is exactly 110", "1", "0.1", "100", "$110", {}, { "1", "0.1", "100" } },
+        { "year 6 sums products", "6", "0.1", "100", "$177.15609999999998", {},
+            { "6", "0.1", "100" } },
+        { "year 7 from the chain", "7", "0.1", "100", "$194.87170999999998", {},
+            { "7", "0.1", "100" } },
+        { "year 100", "100", "0.05", "1000", "$131501.25784630346", {}, { "100", "0.05", "1000" } },
+        { "year with a leading zero prints nothing", "05", "0.1", "100", "", {},
+            { "05", "0.1", "100" } },
+        { "all fields empty: three warnings, three zeros", "", "", "", "",
+            { amountWarning, yearWarning, rateWarning }, { "0", "0", "0" } },
+        { "amount of letters: warned, then 0", "1", "0.1", "lots", "$0", { amountWarning },
+            { "1", "0.1", "0" } },
+        { "year and rate out of range: both warned, in order", "101", "3", "100", "",
+            { yearWarning, rateWarning }, { "101", "3", "100" } },
+        { "overflow: the line before it stays, the error is reported", "7", "2", "1e300",
+            "$2.1870000000000003e+303", { "Quomira100: Run-time error '6':\n\nOverflow" },
+            { "7", "2", "1e300" } },
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        Fixture fixture;
+        fixture.fill(row.years, row.rate, row.amount);
+        fixture.press();
+        CHECK(fixture.shown() == row.line);
+        CHECK(fixture.catcher.seen() == row.boxes);
+        for (const auto& box : fixture.catcher.boxes) {
+            CHECK(box.buttons == Texts { "OK" });
+            CHECK_FALSE(box.icon);
+            CHECK(box.othersDisabled);
+        }
+        CHECK(Texts { text(fixture.control("Y")), text(fixture.control("R")),
+                  text(fixture.control("A")) }
+            == row.fieldsAfter);
+        // The program goes on: the window is still there and takes input.
+        CHECK(IsWindowVisible(fixture.hwnd()));
+        CHECK(IsWindowEnabled(fixture.hwnd()));
+    }
+}
+
+TEST_CASE("Enter and Escape in a field press nothing")
+{
+    Fixture fixture;
+    fixture.fill("1", "0.1", "100");
+    for (const char* name : { "Y", "R", "A" }) {
+        CAPTURE(std::string(name));
+        SetFocus(fixture.control(name));
+        gui::key(VK_RETURN);
+        gui::key(VK_ESCAPE);
+        REQUIRE(GetFocus() == fixture.control(name));
+    }
+    CHECK(fixture.shown() == "");
+    CHECK(fixture.catcher.boxes.empty());
+    // Nor after the focus has been on the button: it is no default button
+    // once the focus has left it.
+    SetFocus(fixture.control("A"));
+    gui::key(VK_TAB);
+    gui::key(VK_TAB);
+    REQUIRE(GetFocus() == fixture.control("Command1"));
+    gui::keys({ VK_SHIFT }, VK_TAB);
+    gui::keys({ VK_SHIFT }, VK_TAB);
+    REQUIRE(gui::settle());
+    REQUIRE(GetFocus() == fixture.control("A"));
+    gui::key(VK_RETURN);
+    CHECK(fixture.shown() == "");
+    // The button itself does press.
+    SetFocus(fixture.control("Command1"));
+    gui::key(VK_SPACE);
+    CHECK(fixture.shown() == "$110");
+}
+
+TEST_CASE("the output box's text is the line it shows, for screen readers")
+{
+    Fixture fixture;
+    fixture.fill("3", "0.05", "1000");
+    fixture.press();
+    HWND box = fixture.control("Picture1");
+    CHECK(text(box) == "$1157.625");
+    const auto read = gui::accessible(box);
+    REQUIRE(read);
+    CHECK(read->name == "$1157.625");
+    // The fields are named after their captions.
+    const auto years = gui::accessible(fixture.control("Y"));
+    REQUIRE(years);
+    CHECK(years->name == "# of Years (1-100)");
+}
+
+TEST_CASE("Exit with the About dialog open closes both windows and ends the program")
+{
+    Fixture fixture;
+    fixture.choose("About");
+    REQUIRE(shownForms() == Texts { "About Quomira100", "Quomira 1.00" });
+    HWND about = aboutDialog();
+    fixture.choose("Exit");
+    CHECK_FALSE(IsWindow(fixture.hwnd()));
+    CHECK_FALSE(IsWindow(about));
+    MSG quit;
+    REQUIRE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    CHECK(quit.wParam == 0);
+}
+
+namespace {
+
+// Drives the running program from its own message loop: About first, then
+// the main window's close box once the dialog shows; a program that has not
+// ended after a while is ended with another status.
+struct CloseFromFrame
+{
+    HWND main = nullptr;
+    bool aboutChosen = false;
+    bool closed = false;
+    std::chrono::steady_clock::time_point deadline;
+};
+CloseFromFrame closeFromFrame;
+
+void CALLBACK driveRunningProgram(HWND, UINT, UINT_PTR, DWORD)
+{
+    CloseFromFrame& run = closeFromFrame;
+    if (std::chrono::steady_clock::now() > run.deadline) {
+        PostQuitMessage(1);
+        return;
+    }
+    if (!run.main)
+        run.main = FindWindowW(runtime::win32::formClass, L"Quomira 1.00");
+    if (!run.main || !IsWindowVisible(run.main) || run.closed)
+        return;
+    if (!run.aboutChosen) {
+        HMENU menu = GetMenu(run.main);
+        PostMessageW(run.main, WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, 1), 0), 0);
+        run.aboutChosen = true;
+    } else if (aboutDialog() && IsWindowVisible(aboutDialog())) {
+        PostMessageW(run.main, WM_SYSCOMMAND, SC_CLOSE, 0);
+        run.closed = true;
+    }
+}
+
+} // namespace
+
+TEST_CASE("closing the main window from its frame ends the program, the About dialog with it")
+{
+    gui::MessageBoxCatcher catcher;
+    runtime::win32::SystemMessageBoxes boxes("Quomira100");
+    MemoryRegistry registry;
+    RecordingShell shell;
+    const runtime::win32::ProjectDescription project {
+        .app = testApp,
+        .executableName = "Quomira100",
+        .startupForm =
+            [&] {
+                return std::make_unique<win32::Form1>(
+                    runtime::Services { testApp, boxes, registry, shell });
+            },
+    };
+    closeFromFrame = {};
+    closeFromFrame.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, &driveRunningProgram);
+    const int status = runtime::win32::startProgram(project);
+    KillTimer(nullptr, timer);
+    CHECK(status == 0);
+    CHECK(closeFromFrame.closed);
+    CHECK(shownForms().empty());
+    CHECK(catcher.boxes.empty());
+}
+
+namespace {
+
+// The colours of the screen over `area`, a rectangle of `window`'s client area.
+std::vector<COLORREF> onScreen(HWND window, RECT area)
+{
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    HDC screen = GetDC(nullptr);
+    std::vector<COLORREF> colours;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            colours.push_back(GetPixel(screen, x, y));
+    ReleaseDC(nullptr, screen);
+    return colours;
+}
+
+} // namespace
+
+TEST_CASE("captions lie beneath the controls that stand over them, borders and all")
+{
+    // Each caption overlaps the control it ends at by a pixel ("Results" the
+    // output box's top edge, the others the fields' left edges): there the
+    // control must look as it does with the caption gone, when first shown
+    // and after the caption is drawn again.
+    Fixture fixture;
+    gui::pump();
+    for (const char* name : { "Label1", "Label2", "Label3", "Label4" }) {
+        CAPTURE(std::string(name));
+        HWND label = fixture.control(name);
+        const runtime::ControlDef& def = runtime::controlNamed(form1::form, name);
+        HWND control = fixture.control(def.captionFor);
+        RECT shared;
+        const RECT labelPlace = placeInParent(label);
+        const RECT controlPlace = placeInParent(control);
+        REQUIRE(IntersectRect(&shared, &labelPlace, &controlPlace));
+        const std::vector<COLORREF> shown = onScreen(fixture.hwnd(), shared);
+        RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        gui::pump();
+        const std::vector<COLORREF> redrawn = onScreen(fixture.hwnd(), shared);
+        ShowWindow(label, SW_HIDE);
+        RedrawWindow(
+            control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        gui::pump();
+        const std::vector<COLORREF> without = onScreen(fixture.hwnd(), shared);
+        ShowWindow(label, SW_SHOW);
+        REQUIRE(std::ranges::find(without, CLR_INVALID) == without.end());
+        CHECK(shown == without);
+        CHECK(redrawn == without);
+    }
+}
+
+TEST_CASE("a lookup of a control the form lacks ends the program, naming what it asked for")
+{
+    struct Row
+    {
+        std::string name;
+        std::string argument;
+        std::string said;
+    };
+    const Row rows[] = {
+        { "no control of that name", "any", "the form Form1 has no control named \"Nope\"" },
+        { "a control of another kind", "text-box",
+            "the form Form1 has no text box control named \"Command1\"" },
+    };
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::string program = runtime::win32::toUtf8(self);
+    program = program.substr(0, program.find_last_of('\\') + 1) + "missing_control.exe";
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        const testsupport::ProcessResult result =
+            testsupport::runProcess(program, { row.argument });
+        CAPTURE(result.err);
+        CHECK(result.status != 0);
+        CHECK(result.err.find(row.said) != std::string::npos);
+    }
+}
+
+TEST_SUITE_END();

@@ -67,6 +67,9 @@ def main():
             problems += found
     for problem in problems:
         print(problem)
+    if problems:
+        print("(The flags are the toolchain file's first values for a build folder: one"
+              " configured before them keeps its own; configure it afresh.)")
     print(f"{len(sys.argv) - 3} programs, {len(problems)} problems")
     return 1 if problems else 0
 

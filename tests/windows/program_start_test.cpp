@@ -293,6 +293,10 @@ TEST_CASE("System Info with the system's registry and program start")
     const std::string upper = folder.marker("TOOL.Exe");
     const fs::path empty = folder.path() / "empty";
     fs::create_directory(empty);
+    // A folder whose MSINFO32.EXE is a system file: no tool for the look-up.
+    Folder systemFolder;
+    const std::string systemTool = systemFolder.marker("MSINFO32.EXE");
+    REQUIRE(SetFileAttributesW(pathOf(systemTool).c_str(), FILE_ATTRIBUTE_SYSTEM));
     // Decoys: what a conversion to a look-alike, or the command interpreter,
     // would run instead of refusing.
     const std::string decoy = folder.marker("marker.exe");
@@ -336,6 +340,8 @@ TEST_CASE("System Info with the system's registry and program start")
         { "folder ending in a separator", std::nullopt, REG_SZ, withZero(folderPath + "\\"), tool,
             folderPath + "\\\\MSINFO32.EXE" },
         { "folder without the tool", std::nullopt, REG_SZ, withZero(utf8(empty)), "", "" },
+        { "folder whose tool is a system file", std::nullopt, REG_SZ,
+            withZero(utf8(systemFolder.path())), "", "" },
         { "both missing", std::nullopt, REG_SZ, std::nullopt, "", "" },
     };
     for (const Case& c : cases) {
@@ -371,4 +377,5 @@ TEST_CASE("System Info with the system's registry and program start")
     CHECK_FALSE(fs::exists(pathOf(decoy + ".ran")));
     CHECK_FALSE(fs::exists(pathOf(replaced + ".ran")));
     CHECK_FALSE(fs::exists(interpreted));
+    CHECK_FALSE(fs::exists(pathOf(systemTool + ".ran")));
 }

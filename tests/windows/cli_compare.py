@@ -38,6 +38,7 @@ CASES = [
     ("full-width table", ["--table", "\uff10.05", "1000"]),
     ("Greek and astral letters", ["6", "0.1", "\u03a9\U0001f600"]),
     ("quote and backslash", ["5", 'a"b', "c\\d"]),
+    ("patterns are texts, not file names", ["*", "?", "C*"]),
     ("trailing backslash", ["5", "0.1\\", "100"]),
     ("overflow after a line", ["7", "2", "1e300"]),
     ("overflow before any line", ["100", "2", "1e300"]),

@@ -8,11 +8,17 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <string>
 #include <vector>
 
-int main(int argc, char** argv)
+#ifdef _WIN32
+#include "runtime/wide_text_win.h"
+#endif
+
+namespace {
+
+int run(const std::vector<std::string_view>& arguments)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     // The output is at most a hundred short lines: it is gathered first and
     // written in one go, so that a failed write is seen with its reason.
     std::ostringstream out;
@@ -27,3 +33,33 @@ int main(int argc, char** argv)
     }
     return status;
 }
+
+} // namespace
+
+#ifdef _WIN32
+
+// The arguments as the system holds them, in UTF-16, turned into UTF-8
+// exactly: the narrow main would get them through the ANSI code page, where
+// characters outside it become look-alikes (a full-width 6 a plain 6).
+int wmain(int argc, wchar_t** argv)
+{
+    std::vector<std::string> texts;
+    for (int i = 1; i < argc; ++i) {
+        auto text = runtime::exactUtf8(argv[i]);
+        if (!text) {
+            std::cerr << "quomira: argument " << i << " is not valid Unicode text\n";
+            return cli::usageErrorStatus;
+        }
+        texts.push_back(std::move(*text));
+    }
+    return run(std::vector<std::string_view>(texts.begin(), texts.end()));
+}
+
+#else
+
+int main(int argc, char** argv)
+{
+    return run(std::vector<std::string_view>(argv + 1, argv + argc));
+}
+
+#endif

@@ -31,7 +31,7 @@ window's fields: YEARS must be one of 1 to 100 as written, so 05 or 5.0 print
 nothing. Warnings go to standard error, one "TITLE: PROMPT" line each.
 
   --table    one line "YEAR<TAB>RESULT" for every year from 1 to 100
-  --help     this text
+  --help     this text (also -? and /?)
   --version  the version and the licence
   --         the texts that follow may begin with "-"
 
@@ -115,6 +115,13 @@ int runQuomira(std::span<const std::string_view> arguments, std::ostream& out, s
     std::vector<std::string_view> texts;
     bool optionsEnded = false;
     for (const std::string_view argument : arguments) {
+        // "/?" and "-?" are how Windows programs are asked for help; they are
+        // taken everywhere, so that every platform's quomira reads a command
+        // line alike.
+        if (!optionsEnded && (argument == "/?" || argument == "-?")) {
+            out << help;
+            return 0;
+        }
         if (optionsEnded || !argument.starts_with('-')) {
             texts.push_back(argument);
         } else if (argument == "--") {
@@ -129,12 +136,12 @@ int runQuomira(std::span<const std::string_view> arguments, std::ostream& out, s
             table = true;
         } else {
             err << usage;
-            return 2;
+            return usageErrorStatus;
         }
     }
     if (texts.size() != (table ? 2u : 3u)) {
         err << usage;
-        return 2;
+        return usageErrorStatus;
     }
 
     Form form { .Y {}, .R {}, .A {}, .Picture1 {}, .boxes = ConsoleMessageBoxes(err) };

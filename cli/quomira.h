@@ -10,9 +10,13 @@
 namespace cli {
 
 // The command line: runs the Calculate handler on a form without a window.
-// Returns the exit status: 0 a line was printed, 1 none was, 2 a usage error,
-// 3 a press ended in a run-time error.
+// Returns the exit status: 0 a line was printed (or the help asked for with
+// --help, -? or /?), 1 none was, 2 a usage error, 3 a press ended in a
+// run-time error.
 int runQuomira(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);
+
+// The exit status of wrong arguments.
+inline constexpr int usageErrorStatus = 2;
 
 // The exit status when the output could not be written; whatever the press
 // gave, the output is lost.

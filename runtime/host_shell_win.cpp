@@ -4,27 +4,63 @@
 #include "runtime/host_shell.h"
 
 #include "runtime/error.h"
+#include "runtime/wide_text_win.h"
 
 #include <string>
 #include <windows.h>
 
 namespace runtime {
 
+namespace {
+
+// A path goes to the system exactly; one that UTF-16 cannot carry is a
+// run-time error, never a look-alike.
+std::wstring systemPath(std::string_view path)
+{
+    auto wide = exactWide(path);
+    if (!wide)
+        throw RuntimeError(RuntimeError::InvalidCall);
+    return std::move(*wide);
+}
+
+// Whether the file's name ends in .exe or .com, in any case. Anything else
+// (a .bat or .cmd above all, which CreateProcess hands to the command
+// interpreter to read) is not started.
+bool isProgramFile(std::wstring_view path)
+{
+    const auto name = path.substr(path.find_last_of(L"\\/") + 1);
+    if (name.size() < 5)
+        return false;
+    const std::wstring_view extension = name.substr(name.size() - 4);
+    const auto is = [&](std::wstring_view wanted) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            const wchar_t c = extension[i];
+            if ((c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c) != wanted[i])
+                return false;
+        }
+        return true;
+    };
+    return is(L".exe") || is(L".com");
+}
+
+} // namespace
+
 void HostShell::startProgram(std::string_view path, int windowStyle)
 {
-    std::string program(path);
-    if (program.empty())
+    const std::wstring program = systemPath(path);
+    if (program.empty() || !isProgramFile(program))
         throw RuntimeError(RuntimeError::InvalidCall);
     // The program is the application name alone: nothing is searched for and
     // nothing split off. The command line that it is handed is that same
     // name in quotes, so that it reads its own name as one argument.
-    std::string commandLine = '"' + program + '"';
-    STARTUPINFOA startup {};
+    std::wstring commandLine = L'"' + program + L'"';
+    STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(windowStyle == NormalFocus ? SW_SHOWNORMAL : SW_SHOW);
     PROCESS_INFORMATION process {};
-    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    // No handle of this program is inherited by the tool.
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
             nullptr, &startup, &process)) {
         const DWORD error = GetLastError();
         throw RuntimeError(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
@@ -37,14 +73,16 @@ void HostShell::startProgram(std::string_view path, int windowStyle)
 
 std::string HostShell::dir(std::string_view path)
 {
-    const std::string file(path);
-    const DWORD attributes = GetFileAttributesA(file.c_str());
-    if (file.empty() || attributes == INVALID_FILE_ATTRIBUTES
+    if (path.empty())
+        return {};
+    const DWORD attributes = GetFileAttributesW(systemPath(path).c_str());
+    // Attributes 0: ordinary files alone, no folder, hidden or system file.
+    if (attributes == INVALID_FILE_ATTRIBUTES
         || (attributes
             & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
         return {};
-    const auto slash = file.find_last_of("\\/");
-    return slash == std::string::npos ? file : file.substr(slash + 1);
+    const auto slash = path.find_last_of("\\/");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 } // namespace runtime

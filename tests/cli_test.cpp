@@ -181,12 +181,22 @@ TEST_CASE("output that cannot be written is reported")
 
 TEST_CASE("help shows examples")
 {
-    const ProcessResult run = quomira({ "--help" });
-    CHECK(run.status == 0);
-    CHECK(run.out.starts_with("Usage: quomira [--] YEARS RATE AMOUNT\n"));
-    CHECK(run.out.find("quomira 6 0.1 100            prints $177.15609999999998")
-        != std::string::npos);
-    CHECK(run.err == "");
+    // -? and /? ask for help as Windows programs are asked, on every platform.
+    const Args asks[] = { { "--help" }, { "-?" }, { "/?" }, { "5", "/?", "100" } };
+    for (const Args& arguments : asks) {
+        INFO(arguments[arguments.size() > 1]);
+        const ProcessResult run = quomira(arguments);
+        CHECK(run.status == 0);
+        CHECK(run.out.starts_with("Usage: quomira [--] YEARS RATE AMOUNT\n"));
+        CHECK(run.out.find("quomira 6 0.1 100            prints $177.15609999999998")
+            != std::string::npos);
+        CHECK(run.err == "");
+    }
+    // After "--" it is a text like any other.
+    const ProcessResult text = quomira({ "--", "/?", "0.1", "100" });
+    CHECK(text.status == 1);
+    CHECK(text.out == "");
+    CHECK(text.err == "Error: Enter year: Enter year (1-100)\n");
 }
 
 TEST_CASE("the table matches single presses")

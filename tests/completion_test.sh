@@ -26,6 +26,8 @@ cases=(
   "quomira -- -|"
   "quomira --help -|"
   "quomira --version --|"
+  "quomira -? -|"
+  "quomira /? --|"
   "quomira 6 |"
   "quomira 6 0.1 -|--             --help --table --version"
 )
@@ -74,6 +76,8 @@ for entry in "${cases[@]}"; do
   line=${entry%%|*}
   read -r -a offers <<< "${entry#*|}"
   [ "${#offers[@]}" -le 1 ] || continue
+  # zsh takes an unquoted ? as a pattern, and a line without a match is not run.
+  [[ $line != *\?* ]] || continue
   zsh_lines+=("$line")
   completed=$line
   [ "${#offers[@]}" -eq 0 ] || completed="${line% *} ${offers[0]}"

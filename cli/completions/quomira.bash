@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# bash completion for quomira: its options, until "--" ends them or --help or
-# --version leaves nothing to follow. YEARS, RATE and AMOUNT are numbers, so
+# bash completion for quomira: its options, until "--" ends them or --help,
+# --version, -? or /? leaves nothing to follow. YEARS, RATE and AMOUNT are numbers, so
 # nothing else is offered (no file names).
 
 _quomira()
@@ -13,7 +13,7 @@ _quomira()
         word=${COMP_WORDS[i]}
         case $word in
             --) return 0 ;;
-            --help | --version) return 0 ;;
+            --help | --version | '-?' | '/?') return 0 ;;
             --table) table=1 ;;
         esac
     done

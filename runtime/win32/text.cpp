@@ -3,32 +3,10 @@
 
 #include "runtime/win32/text.h"
 
-#include <windows.h>
-
 namespace runtime::win32 {
 
-std::wstring toWide(std::string_view text)
-{
-    if (text.empty())
-        return {};
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
+std::wstring toWide(std::string_view text) { return runtime::toWide(text); }
 
-std::string toUtf8(std::wstring_view text)
-{
-    if (text.empty())
-        return {};
-    const int length = WideCharToMultiByte(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
-        length, nullptr, nullptr);
-    return narrow;
-}
+std::string toUtf8(std::wstring_view text) { return runtime::toUtf8(text); }
 
 } // namespace runtime::win32

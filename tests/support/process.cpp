@@ -3,10 +3,14 @@
 
 #include "tests/support/process.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #ifdef _WIN32
 
+#include "runtime/wide_text_win.h"
+
+#include <system_error>
 #include <thread>
 #include <windows.h>
 
@@ -14,21 +18,33 @@ namespace testsupport {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what)
+// `error` is the system's last error, read by the caller in a statement of
+// its own, before anything (building the message included) could change it.
+[[noreturn]] void fail(DWORD error, const std::string& what)
 {
-    throw std::runtime_error(what + " (error " + std::to_string(GetLastError()) + ")");
+    throw std::runtime_error(what + " (error " + std::to_string(error) + ")");
+}
+
+[[noreturn]] void failStart(DWORD error, const std::wstring& program)
+{
+    std::string what = "cannot start " + runtime::toUtf8(program);
+    // Where the system found the program but could not make its process, say
+    // what limits it.
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND
+        && error != ERROR_ACCESS_DENIED && error != ERROR_BAD_EXE_FORMAT) {
+        const std::string limits = wineProcessLimits();
+        if (!limits.empty())
+            what += "; " + limits;
+    }
+    fail(error, what);
 }
 
 std::wstring widen(const std::string& text)
 {
-    if (text.empty())
-        return {};
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
+    auto wide = runtime::exactWide(text);
+    if (!wide)
+        throw std::invalid_argument("not UTF-8: " + text);
+    return std::move(*wide);
 }
 
 // One argument as the C runtime's command-line splitter reads it back: in
@@ -81,10 +97,14 @@ private:
 void makePipe(Handle& read, Handle& write, bool childReads)
 {
     SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
-    if (!CreatePipe(read.out(), write.out(), &inherit, 0))
-        fail("CreatePipe");
-    if (!SetHandleInformation(childReads ? write.get() : read.get(), HANDLE_FLAG_INHERIT, 0))
-        fail("SetHandleInformation");
+    if (!CreatePipe(read.out(), write.out(), &inherit, 0)) {
+        const DWORD error = GetLastError();
+        fail(error, "CreatePipe");
+    }
+    if (!SetHandleInformation(childReads ? write.get() : read.get(), HANDLE_FLAG_INHERIT, 0)) {
+        const DWORD error = GetLastError();
+        fail(error, "SetHandleInformation");
+    }
 }
 
 void drain(HANDLE pipe, std::string& into)
@@ -95,9 +115,124 @@ void drain(HANDLE pipe, std::string& into)
         into.append(buffer, got);
 }
 
+// Wine's own names of Unix files, through its kernel32; nothing on Windows.
+using DosFileName = WCHAR*(CDECL*)(const char*);
+
+DosFileName wineDosFileName()
+{
+    if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        return nullptr;
+    return reinterpret_cast<DosFileName>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
+}
+
+std::wstring dosName(DosFileName convert, const std::string& unixPath)
+{
+    WCHAR* name = convert(unixPath.c_str());
+    if (!name)
+        return {};
+    std::wstring result(name);
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+
+// A small file of /proc or /sys, whole; "" if it cannot be read.
+std::string readUnixFile(DosFileName convert, const std::string& unixPath)
+{
+    const std::wstring name = dosName(convert, unixPath);
+    Handle file(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        OPEN_EXISTING, 0, nullptr));
+    std::string text;
+    if (file.get() != INVALID_HANDLE_VALUE)
+        drain(file.get(), text);
+    return text;
+}
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// The pids controller's limit and count of this process's cgroup (v2, or
+// v1's pids hierarchy).
+std::string cgroupPids(DosFileName convert)
+{
+    const std::string cgroups = readUnixFile(convert, "/proc/self/cgroup");
+    std::string folder;
+    std::size_t start = 0;
+    while (start < cgroups.size()) {
+        const std::string line = firstLine(cgroups.substr(start));
+        start += line.size() + 1;
+        const auto first = line.find(':');
+        const auto second = line.find(':', first + 1);
+        if (first == std::string::npos || second == std::string::npos)
+            continue;
+        const std::string controllers = line.substr(first + 1, second - first - 1);
+        const std::string path = line.substr(second + 1);
+        if (controllers.empty() && folder.empty())
+            folder = "/sys/fs/cgroup" + path;
+        else if (controllers == "pids")
+            folder = "/sys/fs/cgroup/pids" + path;
+    }
+    if (folder.ends_with('/'))
+        folder.pop_back();
+    // The root of a hierarchy has neither file: nothing is limited there.
+    const std::string max = firstLine(readUnixFile(convert, folder + "/pids.max"));
+    const std::string current = firstLine(readUnixFile(convert, folder + "/pids.current"));
+    return "pids.max " + (max.empty() ? "none" : max) + ", pids.current "
+        + (current.empty() ? "none" : current) + " (cgroup " + folder + ")";
+}
+
+// The soft limit of processes of this user (ulimit -u).
+std::string userProcessLimit(DosFileName convert)
+{
+    const std::string limits = readUnixFile(convert, "/proc/self/limits");
+    const auto line = limits.find("Max processes");
+    if (line == std::string::npos)
+        return "ulimit -u unknown";
+    const auto value = limits.find_first_not_of(' ', line + std::strlen("Max processes"));
+    return "ulimit -u " + limits.substr(value, limits.find(' ', value) - value);
+}
+
+// Processes that have ended and wait to be reaped by their parent.
+std::string unreapedProcesses(DosFileName convert)
+{
+    const std::wstring proc = dosName(convert, "/proc");
+    WIN32_FIND_DATAW found {};
+    const HANDLE search = FindFirstFileW((proc + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return "ended processes not reaped unknown";
+    int unreaped = 0;
+    do {
+        const std::wstring_view name = found.cFileName;
+        if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring_view::npos)
+            continue;
+        const std::string stat = readUnixFile(convert, "/proc/" + runtime::toUtf8(name) + "/stat");
+        const auto end = stat.rfind(')');
+        unreaped += end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'Z';
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return std::to_string(unreaped) + " ended processes not reaped";
+}
+
 } // namespace
 
+std::string wineProcessLimits()
+{
+    const DosFileName convert = wineDosFileName();
+    if (!convert)
+        return {};
+    return "under Wine: " + cgroupPids(convert) + "; " + userProcessLimit(convert) + "; "
+        + unreapedProcesses(convert);
+}
+
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
+    const ProcessOptions& options)
+{
+    std::vector<std::wstring> wide;
+    for (const std::string& argument : arguments)
+        wide.push_back(widen(argument));
+    return runProcess(widen(program), wide, options);
+}
+
+ProcessResult runProcess(const std::wstring& program, const std::vector<std::wstring>& arguments,
     const ProcessOptions& options)
 {
     Handle inRead, inWrite, outRead, outWrite, errRead, errWrite;
@@ -110,14 +245,15 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         *outWrite.out() = CreateFileW(widen(options.outputFile).c_str(), GENERIC_WRITE,
             FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
             nullptr);
-        if (outWrite.get() == INVALID_HANDLE_VALUE)
-            fail("cannot open " + options.outputFile);
+        if (outWrite.get() == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            fail(error, "cannot open " + options.outputFile);
+        }
     }
 
-    const std::wstring application = widen(program);
-    std::wstring commandLine = quoted(application);
-    for (const std::string& argument : arguments)
-        commandLine += L' ' + quoted(widen(argument));
+    std::wstring commandLine = quoted(program);
+    for (const std::wstring& argument : arguments)
+        commandLine += L' ' + quoted(argument);
 
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
@@ -126,9 +262,11 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     startup.hStdOutput = outWrite.get();
     startup.hStdError = errWrite.get();
     PROCESS_INFORMATION started {};
-    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-            CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started))
-        fail("cannot start " + program);
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+            CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started)) {
+        const DWORD error = GetLastError();
+        failStart(error, program);
+    }
     Handle process(started.hProcess);
     Handle thread(started.hThread);
     inRead.reset();
@@ -136,16 +274,29 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     errWrite.reset();
 
     ProcessResult result;
-    std::thread writer([&] {
-        DWORD written = 0;
-        std::size_t done = 0;
-        while (done < options.input.size()
-            && WriteFile(inWrite.get(), options.input.data() + done,
-                static_cast<DWORD>(options.input.size() - done), &written, nullptr))
-            done += written;
-        inWrite.reset();
-    });
-    std::thread errors([&] { drain(errRead.get(), result.err); });
+    std::thread writer;
+    std::thread errors;
+    try {
+        writer = std::thread([&] {
+            DWORD written = 0;
+            std::size_t done = 0;
+            while (done < options.input.size()
+                && WriteFile(inWrite.get(), options.input.data() + done,
+                    static_cast<DWORD>(options.input.size() - done), &written, nullptr))
+                done += written;
+            inWrite.reset();
+        });
+        errors = std::thread([&] { drain(errRead.get(), result.err); });
+    } catch (const std::system_error& error) {
+        // The child is ended so that a writer already running sees its pipe
+        // break and can be waited for; a running thread is never left behind.
+        TerminateProcess(process.get(), 1);
+        WaitForSingleObject(process.get(), INFINITE);
+        if (writer.joinable())
+            writer.join();
+        throw std::runtime_error("cannot start a thread to serve the streams of "
+            + runtime::toUtf8(program) + ": " + error.what());
+    }
     if (outRead.get())
         drain(outRead.get(), result.out);
     errors.join();
@@ -153,8 +304,10 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 
     WaitForSingleObject(process.get(), INFINITE);
     DWORD status = 0;
-    if (!GetExitCodeProcess(process.get(), &status))
-        fail("GetExitCodeProcess");
+    if (!GetExitCodeProcess(process.get(), &status)) {
+        const DWORD error = GetLastError();
+        fail(error, "GetExitCodeProcess");
+    }
     result.status = static_cast<int>(status);
     return result;
 }

@@ -37,4 +37,18 @@ struct ProcessResult
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
     const ProcessOptions& options = {});
 
+#ifdef _WIN32
+// The same with the program and its arguments in UTF-16 as they are, also
+// where they form no text (an unpaired surrogate). The UTF-8 form above
+// refuses a text that is not UTF-8.
+ProcessResult runProcess(const std::wstring& program, const std::vector<std::wstring>& arguments,
+    const ProcessOptions& options = {});
+
+// Under Wine, the figures that explain a process that could not be made
+// (Wine then fails with error 1359 or 8): the process limits of the cgroup
+// and of the user, and how many ended processes are not yet reaped. Empty on
+// Windows.
+std::string wineProcessLimits();
+#endif
+
 } // namespace testsupport

@@ -30,7 +30,15 @@ CASES = [
     ("comma as decimal sign", ["5", "0,1", "100"]),
     ("amount with a space inside", ["5", "0.1", "1 00"]),
     ("letter outside ASCII", ["5", "0.1", "1\u00e9"]),
+    # Full-width digits are no digits: the Windows build must not read them
+    # through a code page that maps them to ASCII ones.
+    ("full-width year", ["\uff16", "0.1", "100"]),
+    ("full-width digit in the rate", ["6", "\uff10.1", "100"]),
+    ("full-width digit in the amount", ["6", "0.1", "\uff1100"]),
+    ("full-width table", ["--table", "\uff10.05", "1000"]),
+    ("Greek and astral letters", ["6", "0.1", "\u03a9\U0001f600"]),
     ("quote and backslash", ["5", 'a"b', "c\\d"]),
+    ("patterns are texts, not file names", ["*", "?", "C*"]),
     ("trailing backslash", ["5", "0.1\\", "100"]),
     ("overflow after a line", ["7", "2", "1e300"]),
     ("overflow before any line", ["100", "2", "1e300"]),
@@ -44,12 +52,21 @@ CASES = [
     ("table that overflows", ["--table", "2", "1e290"]),
     ("table with three texts", ["--table", "5", "0.1", "100"]),
     ("help", ["--help"]),
+    ("help, Windows style", ["/?"]),
+    ("help, short", ["-?"]),
+    ("/? after --", ["--", "/?", "0.1", "100"]),
     ("version", ["--version"]),
 ]
 
 
+# Wine reads its command line in the Unix locale's character set: UTF-8, so
+# that every argument reaches quomira.exe as it was given.
+ENVIRONMENT = dict(os.environ, LC_ALL="C.UTF-8")
+
+
 def run(command):
-    done = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+    done = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, timeout=60,
+                          env=ENVIRONMENT)
     return done.stdout, done.stderr, done.returncode
 
 

@@ -10,8 +10,10 @@
 #include "runtime/error.h"
 #include "runtime/host_registry.h"
 #include "runtime/host_shell.h"
+#include "runtime/wide_text_win.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/stringify.h"
+#include "tests/windows/handles.h"
 #include "tests/windows/registry_key.h"
 
 #include <chrono>
@@ -38,6 +40,11 @@ fs::path markerProgram()
     return fs::path(self).parent_path() / "marker.exe";
 }
 
+// Paths as the runtime's UTF-8 texts, and back.
+std::string utf8(const fs::path& path) { return runtime::toUtf8(path.native()); }
+
+fs::path pathOf(const std::string& text) { return fs::path(*runtime::exactWide(text)); }
+
 // A fresh folder for one test, removed with all it holds at the end.
 class Folder
 {
@@ -60,12 +67,21 @@ public:
 
     const fs::path& path() const { return path_; }
 
-    // A copy of the marker program under `name`; returns its full path.
+    // A copy of the marker program under `name` (UTF-8); returns its full
+    // path.
     std::string marker(const std::string& name) const
     {
-        const fs::path copy = path_ / name;
+        const fs::path copy = path_ / pathOf(name);
         fs::copy_file(markerProgram(), copy);
-        return copy.string();
+        return utf8(copy);
+    }
+
+    // A file under `name` holding `text`; returns its full path.
+    std::string file(const std::string& name, const std::string& text) const
+    {
+        const fs::path file = path_ / pathOf(name);
+        std::ofstream(file, std::ios::binary) << text;
+        return utf8(file);
     }
 
 private:
@@ -73,11 +89,19 @@ private:
     fs::path path_;
 };
 
-// Waits until the marker started as `program` has written its file, or gives
-// up after 30 s; returns the command line it wrote, or nothing.
-std::optional<std::string> markerRan(const std::string& program)
+// What a marker wrote when it ran.
+struct MarkerRun
 {
-    const fs::path ran = program + ".ran";
+    std::string commandLine;
+    std::string show; // "FLAG STYLE" of its start-up information
+    bool inherited = false; // whether it held the test's pipe
+};
+
+// Waits until the marker started as `program` has written its file, or gives
+// up after 30 s.
+std::optional<MarkerRun> markerRan(const std::string& program)
+{
+    const fs::path ran = pathOf(program + ".ran");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!fs::exists(ran)) {
         if (std::chrono::steady_clock::now() > deadline)
@@ -85,7 +109,22 @@ std::optional<std::string> markerRan(const std::string& program)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::ifstream file(ran, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    MarkerRun run;
+    std::string show, inherited;
+    std::getline(file, run.commandLine);
+    std::getline(file, show);
+    std::getline(file, inherited);
+    REQUIRE(show.starts_with("show "));
+    REQUIRE(inherited.starts_with("inherited "));
+    run.show = show.substr(5);
+    run.inherited = inherited == "inherited 1";
+    return run;
+}
+
+std::string commandLineRun(const std::string& program)
+{
+    const auto run = markerRan(program);
+    return run ? run->commandLine : "(did not run)";
 }
 
 std::string withZero(std::string text)
@@ -117,9 +156,7 @@ TEST_CASE("a program whose name holds a space and a semicolon is started as it i
     folder.marker("mark er.exe");
     runtime::HostShell shell;
     shell.startProgram(program, runtime::Shell::NormalFocus);
-    const auto commandLine = markerRan(program);
-    REQUIRE(commandLine);
-    CHECK(*commandLine == '"' + program + '"');
+    CHECK(commandLineRun(program) == '"' + program + '"');
     CHECK_FALSE(fs::exists(folder.path() / "mark.exe.ran"));
     CHECK_FALSE(fs::exists(folder.path() / "mark er.exe.ran"));
 }
@@ -141,7 +178,10 @@ TEST_CASE("what cannot be started is a run-time error")
         { "a folder", folder.path().string(), runtime::RuntimeError::InvalidCall },
         { "empty path", "", runtime::RuntimeError::InvalidCall },
         { "a name without its extension", (folder.path() / "tool").string(),
-            runtime::RuntimeError::FileNotFound },
+            runtime::RuntimeError::InvalidCall },
+        { "a name ending in a dot", (folder.path() / "tool.exe.").string(),
+            runtime::RuntimeError::InvalidCall },
+        { "not UTF-8", utf8(folder.path()) + "\\tool\xff.exe", runtime::RuntimeError::InvalidCall },
     };
     for (const auto& c : cases) {
         INFO(std::string(c.name));
@@ -162,9 +202,9 @@ TEST_CASE("no search: a bare name is looked for in the working folder alone")
     SetEnvironmentVariableA("PATH", (onPath.path().string() + ";" + oldPath).c_str());
 
     CHECK(startError("on path.exe") == runtime::RuntimeError::FileNotFound);
-    CHECK(startError("on path") == runtime::RuntimeError::FileNotFound);
+    CHECK(startError("on path") == runtime::RuntimeError::InvalidCall);
     CHECK(startError("here.exe") == 0);
-    CHECK(markerRan(local).value_or("(did not run)") == "\"here.exe\"");
+    CHECK(commandLineRun(local) == "\"here.exe\"");
     CHECK_FALSE(fs::exists(program + ".ran"));
 
     SetEnvironmentVariableA("PATH", oldPath);
@@ -176,8 +216,14 @@ TEST_CASE("file lookup: ordinary files only")
     Folder folder;
     const std::string tool = folder.marker("MSINFO32.EXE");
     const std::string hidden = folder.marker("hidden.exe");
-    REQUIRE(SetFileAttributesA(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN));
-    const std::string folderPath = folder.path().string();
+    REQUIRE(SetFileAttributesW(pathOf(hidden).c_str(), FILE_ATTRIBUTE_HIDDEN));
+    // A system file where a look-up with attributes 0 might take it for the
+    // tool.
+    Folder systemFolder;
+    const std::string system = systemFolder.marker("MSINFO32.EXE");
+    REQUIRE(SetFileAttributesW(pathOf(system).c_str(), FILE_ATTRIBUTE_SYSTEM));
+    const std::string omega = folder.marker("\u03a9 \U0001f600.exe");
+    const std::string folderPath = utf8(folder.path());
     const struct
     {
         const char* name;
@@ -187,8 +233,11 @@ TEST_CASE("file lookup: ordinary files only")
         { "a file", tool, "MSINFO32.EXE" },
         { "a file, other case", folderPath + "\\msinfo32.exe", "msinfo32.exe" },
         { "two separators in a row", folderPath + "\\\\MSINFO32.EXE", "MSINFO32.EXE" },
+        { "a name outside ASCII", omega, "\u03a9 \U0001f600.exe" },
+        { "a full-width look-alike is another name", folderPath + "\\\uff2dSINFO32.EXE", "" },
         { "a folder", folderPath, "" },
         { "a hidden file", hidden, "" },
+        { "a system file", system, "" },
         { "a missing file", folderPath + "\\gone.exe", "" },
         { "a pattern is no file", folderPath + "\\MSINFO*.EXE", "" },
         { "empty path", "", "" },
@@ -198,16 +247,66 @@ TEST_CASE("file lookup: ordinary files only")
         INFO(std::string(c.name));
         CHECK(shell.dir(c.path) == c.found);
     }
+    // A path that UTF-16 cannot carry names no file: a run-time error, as
+    // for any failed look-up.
+    CHECK_THROWS_AS(shell.dir(folderPath + "\\MSINFO32\xff.EXE"), runtime::RuntimeError);
+}
+
+TEST_CASE("the started program inherits no handle, and its handles are closed")
+{
+    Folder folder;
+    const std::string program = folder.marker("tool.exe");
+    // An inheritable pipe whose writing end the marker looks for.
+    SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+    REQUIRE(CreatePipe(&read, &write, &inherit, 0));
+    REQUIRE(SetEnvironmentVariableW(
+        L"QUOMIRA_MARKER_PIPE", std::to_wstring(reinterpret_cast<std::uintptr_t>(write)).c_str()));
+
+    runtime::HostShell shell;
+    const std::size_t handlesBefore = handleCount();
+    shell.startProgram(program, runtime::Shell::NormalFocus);
+    const std::size_t handlesAfter = handleCount();
+    const auto run = markerRan(program);
+    REQUIRE(run);
+    CHECK_FALSE(run->inherited);
+    DWORD waiting = 1;
+    REQUIRE(PeekNamedPipe(read, nullptr, 0, nullptr, &waiting, nullptr));
+    CHECK(waiting == 0);
+    // Neither the process's nor its thread's handle is left open here.
+    CHECK(handlesAfter == handlesBefore);
+    // Started normally, with the focus: window style 1.
+    CHECK(run->show == "1 1");
+
+    SetEnvironmentVariableW(L"QUOMIRA_MARKER_PIPE", nullptr);
+    CloseHandle(write);
+    CloseHandle(read);
 }
 
 TEST_CASE("System Info with the system's registry and program start")
 {
     Folder folder;
-    const std::string folderPath = folder.path().string();
+    const std::string folderPath = utf8(folder.path());
     const std::string program = folder.marker("sys info;1.exe");
     const std::string tool = folder.marker("MSINFO32.EXE");
+    const std::string omega = folder.marker("\u03a9mega \U0001f600.exe");
+    const std::string upper = folder.marker("TOOL.Exe");
     const fs::path empty = folder.path() / "empty";
     fs::create_directory(empty);
+    // A folder whose MSINFO32.EXE is a system file: no tool for the look-up.
+    Folder systemFolder;
+    const std::string systemTool = systemFolder.marker("MSINFO32.EXE");
+    REQUIRE(SetFileAttributesW(pathOf(systemTool).c_str(), FILE_ATTRIBUTE_SYSTEM));
+    // Decoys: what a conversion to a look-alike, or the command interpreter,
+    // would run instead of refusing.
+    const std::string decoy = folder.marker("marker.exe");
+    const std::string replaced = folder.marker("m\ufffd.exe");
+    const std::string interpreted = folderPath + "\\Windows_NT.bat.ran";
+    folder.file("Windows_NT.bat", "@echo ran> \"" + interpreted + "\"\r\n");
+    folder.file("%OS%.bat", "@echo ran> \"" + interpreted + "\"\r\n");
+    folder.file("tool.cmd", "@echo ran> \"" + interpreted + "\"\r\n");
+    const std::wstring unpaired = folder.path().native() + L"\\m\xD800.exe" + L'\0';
 
     struct Case
     {
@@ -217,11 +316,22 @@ TEST_CASE("System Info with the system's registry and program start")
         std::optional<std::string> folder; // location 2; none: missing
         std::string started; // the marker that must have run; "": none, the box instead
         std::string commandLine; // the path it was started by
+        std::wstring pathUnits = {}; // location 1 as UTF-16 units, in place of `path`
     };
     const Case cases[] {
         { "path started as it is", withZero(program), REG_SZ, std::nullopt, program, program },
+        { "path outside ASCII started as it is", withZero(omega), REG_SZ, std::nullopt, omega,
+            omega },
+        { "program type in any case", withZero(upper), REG_SZ, std::nullopt, upper, upper },
         { "path to a missing file", withZero(folderPath + "\\gone.exe"), REG_SZ, std::nullopt, "",
             "" },
+        { "full-width look-alike of a program", withZero(folderPath + "\\\uff4darker.exe"), REG_SZ,
+            std::nullopt, "", "" },
+        { "unpaired surrogate", std::nullopt, REG_SZ, std::nullopt, "", "", unpaired },
+        { "batch file", withZero(folderPath + "\\%OS%.bat"), REG_SZ, std::nullopt, "", "" },
+        { "batch file ending in a dot", withZero(folderPath + "\\Windows_NT.bat."), REG_SZ,
+            std::nullopt, "", "" },
+        { "command file", withZero(folderPath + "\\tool.cmd"), REG_SZ, std::nullopt, "", "" },
         { "path to a folder", withZero(folderPath), REG_SZ, std::nullopt, "", "" },
         { "path as an expandable string", withZero(program), REG_EXPAND_SZ, std::nullopt, "", "" },
         { "folder with the tool", std::nullopt, REG_SZ, withZero(folderPath), tool,
@@ -230,17 +340,21 @@ TEST_CASE("System Info with the system's registry and program start")
             folderPath + "\\MSINFO32.EXE" },
         { "folder ending in a separator", std::nullopt, REG_SZ, withZero(folderPath + "\\"), tool,
             folderPath + "\\\\MSINFO32.EXE" },
-        { "folder without the tool", std::nullopt, REG_SZ, withZero(empty.string()), "", "" },
+        { "folder without the tool", std::nullopt, REG_SZ, withZero(utf8(empty)), "", "" },
+        { "folder whose tool is a system file", std::nullopt, REG_SZ,
+            withZero(utf8(systemFolder.path())), "", "" },
         { "both missing", std::nullopt, REG_SZ, std::nullopt, "", "" },
     };
     for (const Case& c : cases) {
         INFO(std::string(c.name));
-        fs::remove(program + ".ran");
-        fs::remove(tool + ".ran");
+        for (const std::string& marker : { program, tool, omega, upper })
+            fs::remove(pathOf(marker + ".ran"));
         RegistryScratch first(location1);
         RegistryScratch second(location2);
         if (c.path)
             first.set("PATH", c.pathType, *c.path);
+        else if (!c.pathUnits.empty())
+            first.setUnits("PATH", c.pathType, c.pathUnits);
         else
             first.remove("PATH");
         if (c.folder)
@@ -253,11 +367,16 @@ TEST_CASE("System Info with the system's registry and program start")
         RecordingMessageBoxes boxes;
         about::StartSysInfo(registry, shell, boxes);
         if (c.started.empty()) {
+            // The box shows that the start failed: nothing was started.
             CHECK(boxes.boxes
                 == std::vector<RecordingMessageBoxes::Box> { { unavailable, 0, std::nullopt } });
         } else {
             CHECK(boxes.boxes.empty());
-            CHECK(markerRan(c.started).value_or("(did not run)") == '"' + c.commandLine + '"');
+            CHECK(commandLineRun(c.started) == '"' + c.commandLine + '"');
         }
     }
+    CHECK_FALSE(fs::exists(pathOf(decoy + ".ran")));
+    CHECK_FALSE(fs::exists(pathOf(replaced + ".ran")));
+    CHECK_FALSE(fs::exists(interpreted));
+    CHECK_FALSE(fs::exists(pathOf(systemTool + ".ran")));
 }

@@ -10,6 +10,7 @@
 #include "runtime/error.h"
 #include "runtime/host_registry.h"
 #include "tests/support/stringify.h"
+#include "tests/windows/handles.h"
 #include "tests/windows/registry_key.h"
 
 #include <map>
@@ -65,29 +66,6 @@ private:
     std::map<Key, int> open_;
 };
 
-// The number of handles this process holds, of every kind: each handle
-// value that the system says is open. (GetProcessHandleCount answers 0 under
-// Wine, and walking the system's table of all handles can crash Wine's server
-// while other programs start and end.) Handle values are multiples of 4 and
-// the lowest free one is given out first, so the few dozen this test holds
-// lie well below the end of the scan.
-std::size_t handleCount()
-{
-    std::size_t count = 0;
-    std::uintptr_t highest = 0;
-    for (std::uintptr_t value = 4; value <= 8192; value += 4) {
-        DWORD flags = 0;
-        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) {
-            ++count;
-            highest = value;
-        }
-    }
-    REQUIRE(count > 0);
-    // Nothing in the upper half: the scan saw every handle.
-    REQUIRE(highest <= 4096);
-    return count;
-}
-
 struct Case
 {
     const char* name;
@@ -108,23 +86,25 @@ std::string dword(DWORD value)
     return std::string(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// Whether the system's ANSI read of a string stored without a terminating
-// zero adds one and counts it in the size (Wine does). A string of 1024
-// bytes so stored then reads as 1025 bytes, too long for the reader.
-bool ansiReadAddsAZero()
+// Whether the system's read of a string stored without a terminating zero
+// adds one and counts it in the size (Wine does, Windows does not). A string
+// of 1024 bytes so stored then reads as 1025 bytes, too long for the reader.
+bool readAddsAZero()
 {
     RegistryScratch scratch(testKey);
     scratch.set("probe", REG_SZ, "abc");
     HKEY key = nullptr;
-    REQUIRE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, testKey.c_str(), 0, KEY_READ, &key) == 0);
-    char data[16] {};
+    REQUIRE(RegOpenKeyExW(
+                HKEY_LOCAL_MACHINE, L"SOFTWARE\\Quomira100 registry reader test", 0, KEY_READ, &key)
+        == 0);
+    wchar_t data[16] {};
     DWORD size = sizeof data;
     DWORD type = 0;
     REQUIRE(
-        RegQueryValueExA(key, "probe", nullptr, &type, reinterpret_cast<BYTE*>(data), &size) == 0);
+        RegQueryValueExW(key, L"probe", nullptr, &type, reinterpret_cast<BYTE*>(data), &size) == 0);
     RegCloseKey(key);
-    REQUIRE((size == 3 || size == 4));
-    return size == 4;
+    REQUIRE((size == 6 || size == 8));
+    return size == 8;
 }
 
 } // namespace
@@ -138,12 +118,21 @@ TEST_CASE("read access is what the system calls read access")
 
 TEST_CASE("values read from the registry")
 {
-    const bool addsZero = ansiReadAddsAZero();
+    // Texts are handed on in UTF-8: their size, the 1024-byte limit and the
+    // trimming of the zero count UTF-8 bytes (Ω takes two, € three).
+    std::string omega511;
+    for (int i = 0; i < 511; ++i)
+        omega511 += "\u03a9";
+    const bool addsZero = readAddsAZero();
     const std::vector<Case> cases {
         { "string with its zero", REG_SZ, withZero("C:\\Tools\\msinfo32.exe"), true,
             "C:\\Tools\\msinfo32.exe" },
         { "string without a zero", REG_SZ, "C:\\Tools", true, "C:\\Tools" },
         { "empty string with its zero", REG_SZ, withZero(""), true, "" },
+        { "text outside Latin-1, with its zero", REG_SZ,
+            withZero("C:\\\u03a9mega\\\uff4d \U0001f600.exe"), true,
+            "C:\\\u03a9mega\\\uff4d \U0001f600.exe" },
+        { "text outside Latin-1, without a zero", REG_SZ, "\u20ac\u03a9", true, "\u20ac\u03a9" },
         { "number 26", REG_DWORD, dword(26), true, "26" },
         { "number of four bytes", REG_DWORD, dword(0x01020304), true, "16909060" },
         { "expandable string is found but not read", REG_EXPAND_SZ,
@@ -152,8 +141,19 @@ TEST_CASE("values read from the registry")
             std::string(1023, 'x') },
         { "1024 bytes without a zero", REG_SZ, std::string(1024, 'y'), !addsZero,
             addsZero ? "" : std::string(1024, 'y') },
+        { "1024 UTF-8 bytes with a zero", REG_SZ, withZero(omega511 + "x"), true, omega511 + "x" },
         { "1025 bytes", REG_SZ, std::string(1025, 'z'), false, "" },
         { "1025 bytes with a zero", REG_SZ, withZero(std::string(1024, 'z')), false, "" },
+        { "1025 UTF-8 bytes, 1026 in UTF-16", REG_SZ, withZero(omega511 + "\u03a9"), false, "" },
+        { "1026 UTF-8 bytes, 684 in UTF-16", REG_SZ,
+            [] {
+                std::string euros;
+                for (int i = 0; i < 342; ++i)
+                    euros += "\u20ac";
+                return euros;
+            }(),
+            false, "" },
+        { "1025 bytes of binary data", REG_BINARY, std::string(1025, '\x01'), false, "" },
     };
     RegistryScratch scratch(testKey);
     scratch.set("other", REG_SZ, withZero("not this one"));
@@ -216,6 +216,34 @@ TEST_CASE("a string of size 0 is a run-time error and its key is closed")
     }
     CHECK(registry.keysLeftOpen() == 0);
     CHECK(handleCount() == handlesBefore);
+}
+
+TEST_CASE("a text that UTF-8 cannot carry is a run-time error and its key is closed")
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } cases[] {
+        { "unpaired high surrogate", std::string("C\0:\0\x00\xD8.\0\0\0", 10) },
+        { "unpaired low surrogate", std::string("\x00\xDC\0\0", 4) },
+        { "surrogates in the wrong order", std::string("\x00\xDC\x00\xD8\0\0", 6) },
+        { "half a unit", std::string("C\0:", 3) },
+    };
+    RegistryScratch scratch(testKey);
+    for (const auto& c : cases) {
+        INFO(std::string(c.name));
+        scratch.setBytes("PATH", REG_SZ, c.bytes);
+        WatchedRegistry registry;
+        const std::size_t handlesBefore = handleCount();
+        std::string value;
+        CHECK_THROWS_AS(
+            about::GetKeyValue(registry, Registry::LocalMachine, testKey, "PATH", value),
+            runtime::RuntimeError);
+        CHECK(value.empty());
+        CHECK(registry.keysLeftOpen() == 0);
+        CHECK(handleCount() == handlesBefore);
+    }
 }
 
 TEST_CASE("many reads in a row: no key handle is kept")

@@ -44,7 +44,8 @@ fail() {
   echo "$*" >&2
   exit 1
 }
-. "$(dirname -- "$0")/../support/wait_until.sh"
+pids=""
+. "$(dirname -- "$0")/../support/x_program.sh"
 
 # Succeeds once a capture of window $1 into $2 is the same as the one before
 # it and passes the check "$3 $2": the window has finished painting.

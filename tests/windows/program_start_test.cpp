@@ -269,7 +269,7 @@ TEST_CASE("the started program inherits no handle, and its handles are closed")
     shell.startProgram(program, runtime::Shell::NormalFocus);
     const std::size_t handlesAfter = handleCount();
     const auto run = markerRan(program);
-    REQUIRE(run);
+    REQUIRE(run.has_value());
     CHECK_FALSE(run->inherited);
     DWORD waiting = 1;
     REQUIRE(PeekNamedPipe(read, nullptr, 0, nullptr, &waiting, nullptr));

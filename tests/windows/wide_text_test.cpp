@@ -8,6 +8,7 @@
 #include <doctest/doctest.h>
 
 #include "runtime/wide_text_win.h"
+#include "tests/support/stringify.h"
 
 #include <string>
 

@@ -75,9 +75,6 @@ drawn_about() {
 main=$(viewable "Quomira 1.00")
 rm -f "$out/form1.png"
 wait_until "the main window has painted its captions and fields" painted "$main" "$out/form1.png" drawn_form1
-# The window manager gives the keyboard to the window under the pointer: its
-# title bar.
-xdotool mousemove --window "$main" 40 8
 
 # A press from the keyboard, as a user makes it: the three fields, Tab on to
 # the button past the output box, Space; then back to the output box and

@@ -25,23 +25,19 @@ WINE=wine
 QUOMIRA_EXPECT_DPI=$dpi
 export WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES WINE QUOMIRA_EXPECT_DPI
 mkdir -p "$prefix"
-# The windows are managed, as on a desktop, by a small window manager that
-# draws nothing of its own: Wine draws the frames (Decorated N), and the
-# manager puts each window where the program asks, or anywhere. On a bare X
-# server Wine would wait for a manager on every window it hides.
-twmrc=$prefix.twmrc
-printf '%s\n' NoTitle 'BorderWidth 0' RandomPlacement 'UsePPosition "on"' NoGrabServer >"$twmrc"
-twm -f "$twmrc" </dev/null >/dev/null 2>&1 &
-twm=$!
-trap 'kill $twm 2>/dev/null || true; wineserver -k </dev/null >/dev/null 2>&1 || true; wineserver -w </dev/null >/dev/null 2>&1 || true' EXIT
-deadline=$(($(date +%s) + 10))
-until xwininfo -root -tree 2>/dev/null | grep -q '"TWM Icon Manager"'; do
-  [ "$(date +%s)" -lt "$deadline" ] || { echo "twm did not start within 10 s" >&2; exit 1; }
-  sleep 0.05
-done
+trap 'wineserver -k </dev/null >/dev/null 2>&1 || true; wineserver -w </dev/null >/dev/null 2>&1 || true' EXIT
 wineserver -p </dev/null >/dev/null 2>&1
 wine wineboot --init </dev/null >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f </dev/null >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f </dev/null >/dev/null 2>&1
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+# The windows stand on Wine's virtual desktop, which places, activates,
+# minimises and restores them itself, as Windows does: on a bare X server
+# Wine would wait for a window manager on every window it hides, and a real
+# one answers in its own time. The desktop comes up with the prefix's next
+# start.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f </dev/null >/dev/null 2>&1
+wineserver -k </dev/null >/dev/null 2>&1 || true
+wineserver -w </dev/null >/dev/null 2>&1
+wineserver -p </dev/null >/dev/null 2>&1
+wine wineboot </dev/null >/dev/null 2>&1
 "$@"

@@ -279,6 +279,17 @@ struct CleanMachine
         removeFolder(defaultFolder());
         std::error_code error;
         fs::remove(shortcut(), error);
+        // PATH entries that a run stopped half-way left behind go too.
+        SystemPath path = systemPath();
+        std::wstring kept;
+        std::wstringstream entries(path.text);
+        for (std::wstring entry; std::getline(entries, entry, L';');)
+            if (entry != defaultFolder().wstring() && entry != (scratch / "Quomira100").wstring())
+                kept += (kept.empty() ? L"" : L";") + entry;
+        if (kept != path.text) {
+            path.text = kept;
+            setSystemPath(path);
+        }
         before = systemPath();
     }
     ~CleanMachine()
@@ -388,11 +399,17 @@ TEST_CASE_FIXTURE(CleanMachine, "a folder of someone else's")
             CHECK(contents(scratch)[name] == text);
         }
         // The uninstaller run by hand, as a user would, from its folder: it
-        // hands over to a copy of itself, which removes the rest.
+        // hands over to a copy of itself, which removes the rest but the
+        // user's own file.
+        writeFile(folder / "notes.txt", "mine\n");
         CHECK(runCommandLine(L"\"" + (folder / "Uninstall.exe").wstring() + L"\" /S") == 0);
-        CHECK_MESSAGE(waitUntil([&] { return !fs::exists(folder) && !uninstallKeyExists(); },
-                          std::chrono::seconds(30)),
-            "waited for the uninstaller's copy to remove the folder");
+        CHECK_MESSAGE(
+            waitUntil(
+                [&] { return !fs::exists(folder / "Uninstall.exe") && !uninstallKeyExists(); },
+                std::chrono::seconds(30)),
+            "waited for the uninstaller's copy to remove its files");
+        CHECK(contents(folder) == std::map<std::string, std::string> { { "notes.txt", "mine\n" } });
+        removeFolder(folder);
         CHECK(contents(scratch) == others);
     }
 
@@ -413,11 +430,17 @@ TEST_CASE_FIXTURE(CleanMachine, "installed twice")
 {
     REQUIRE(install() == 0);
     const auto first = contents(defaultFolder());
+    const auto size = uninstallNumber(L"EstimatedSize");
+    // The size is that of what was installed, not of what is in the folder.
+    writeFile(defaultFolder() / "notes.txt", std::string(200000, 'n'));
     // A second install goes to the folder of the first, wherever it is asked
     // to go: one copy, one registration, one PATH entry.
     CHECK(install(L" /D=" + scratch.wstring()) == 0);
     CHECK_FALSE(fs::exists(scratch));
-    CHECK(contents(defaultFolder()) == first);
+    auto again = contents(defaultFolder());
+    CHECK(again.erase("notes.txt") == 1);
+    CHECK(again == first);
+    CHECK(uninstallNumber(L"EstimatedSize") == size);
     CHECK(
         utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(defaultFolder().wstring()));
     CHECK(pathEntries(systemPath(), defaultFolder()) == 1);
@@ -426,7 +449,7 @@ TEST_CASE_FIXTURE(CleanMachine, "installed twice")
     CHECK(install(L" /NOPATH") == 0);
     CHECK(pathEntries(systemPath(), defaultFolder()) == 1);
     REQUIRE(uninstall() == 0);
-    CHECK(waitUntil([&] { return !fs::exists(defaultFolder()); }, std::chrono::seconds(30)));
+    CHECK(contents(defaultFolder()).size() == 1);
     CHECK(systemPath() == before);
 }
 

@@ -10,6 +10,7 @@
 # make windows  cross-builds Quomira100.exe and quomira.exe for 64-bit Windows
 # make test-windows  also runs the Windows build's tests under Wine
 # make windows-package  the Windows release: a .zip and an installer
+# make repro-windows  builds the Windows release twice and compares
 
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
 NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
@@ -126,3 +127,10 @@ windows-package: windows
 	@cp build/windows/packaging/windows/quomira100-1.00-win64.zip \
 	  build/windows/packaging/windows/quomira100-1.00-win64-setup.exe .
 	@ls -l quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe
+
+# The Windows release built twice from two clones of the last commit in two
+# folders, compared byte for byte.
+.PHONY: repro-windows
+repro-windows:
+	@sh tools/install-deps $(WINDOWS_PACKAGES) diffoscope-minimal p7zip-full
+	@sh tests/windows/repro_check.sh

@@ -42,6 +42,17 @@ for artefact in quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe; do
   else
     echo "DIFFERENT: $artefact"
     status=1
+    # Which of the files it carries differ (7-Zip also opens NSIS installers).
+    for side in a b; do
+      eval "file=\$$side"
+      rm -rf "$work/$artefact.$side"
+      if command -v 7z >/dev/null 2>&1; then
+        7z x -y -o"$work/$artefact.$side" "$file" >/dev/null 2>&1 || true
+      fi
+    done
+    if [ -d "$work/$artefact.a" ]; then
+      diff -rq "$work/$artefact.a" "$work/$artefact.b" | sed "s|$work/$artefact.[ab]/||g; s/^/  /" || true
+    fi
     if command -v diffoscope >/dev/null 2>&1; then
       diffoscope --text "$work/$artefact.diff.txt" "$a" "$b" >/dev/null 2>&1 || true
       echo "  diffoscope's report: $work/$artefact.diff.txt"

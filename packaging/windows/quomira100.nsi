@@ -244,6 +244,18 @@ Section "Quomira100" SectionProgram
     Abort "$INSTDIR holds files that Quomira100 did not install; nothing was installed."
   ${EndIf}
 
+  ; A registration left by a copy whose folder has gone (deleted by hand)
+  ; goes, and with it the PATH entry that copy's installer added.
+  ${If} $Registered == ""
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "PathEntry"
+    ${If} $0 != ""
+      InitPluginsDir
+      File "/oname=$PLUGINSDIR\pathentry.exe" "${PATHENTRY}"
+      ExecWait '"$PLUGINSDIR\pathentry.exe" remove "$0"'
+    ${EndIf}
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ${EndIf}
+
   ; The list and the uninstaller come first, so that whatever is written
   ; after them can be uninstalled even if the installation stops half-way.
   SetOutPath "$INSTDIR"

@@ -10,6 +10,10 @@
 //                                waits for the page to change
 //   installer_pages close TITLE  closes the top-level window TITLE and waits
 //                                for it to go
+//   installer_pages box TITLE    waits for the message box TITLE, prints its
+//                                texts and fails if one of them is clipped
+//   installer_pages press TITLE ID  presses button ID of the window TITLE
+//                                and waits for the window to go
 //   installer_pages uninstall    runs the registered QuietUninstallString as
 //                                a script would, and exits with its status
 // A text is clipped when, in the dialog font at the system's DPI, it needs
@@ -188,6 +192,38 @@ int showPage(const std::wstring& title)
     return anyClipped ? 1 : 0;
 }
 
+// A message box: a dialog without pages of its own, with its text.
+int showBox(const std::wstring& title)
+{
+    HWND box = nullptr;
+    if (!waitFor(
+            [&] {
+                box = topLevel(title);
+                return box != nullptr && IsWindowVisible(box) && pageOf(box) == nullptr
+                    && GetDlgItem(box, 0xFFFF) != nullptr;
+            },
+            "the message box"))
+        return 1;
+    const int dpi = GetDeviceCaps(GetDC(nullptr), LOGPIXELSY);
+    std::printf("message box at %d dpi\n", dpi);
+    bool anyClipped = false;
+    for (HWND control : childrenOf(box))
+        anyClipped = clipped(control, dpi) || anyClipped;
+    return anyClipped ? 1 : 0;
+}
+
+int press(const std::wstring& title, int id)
+{
+    const HWND window = topLevel(title);
+    const HWND button = window ? GetDlgItem(window, id) : nullptr;
+    if (button == nullptr) {
+        std::printf("no button %d in a window %s\n", id, utf8(title).c_str());
+        return 1;
+    }
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    return waitFor([&] { return !IsWindow(window); }, "the window to go") ? 0 : 1;
+}
+
 int pressNext(const std::wstring& title)
 {
     const HWND wizard = topLevel(title);
@@ -247,7 +283,7 @@ int uninstall()
 int wmain(int argc, wchar_t** argv)
 {
     SetProcessDPIAware();
-    const std::wstring command = argc == 3 || argc == 2 ? argv[1] : L"";
+    const std::wstring command = argc >= 2 ? argv[1] : L"";
     int status = 2;
     if (command == L"page" && argc == 3)
         status = showPage(argv[2]);
@@ -255,10 +291,15 @@ int wmain(int argc, wchar_t** argv)
         status = pressNext(argv[2]);
     else if (command == L"close" && argc == 3)
         status = close(argv[2]);
+    else if (command == L"box" && argc == 3)
+        status = showBox(argv[2]);
+    else if (command == L"press" && argc == 4)
+        status = press(argv[2], _wtoi(argv[3]));
     else if (command == L"uninstall" && argc == 2)
         status = uninstall();
     else
-        std::printf("Usage: installer_pages page|next|close TITLE, or installer_pages uninstall\n");
+        std::printf(
+            "Usage: installer_pages page|next|close|box TITLE, press TITLE ID, or uninstall\n");
     std::fflush(stdout);
     return status;
 }

@@ -114,7 +114,34 @@ $WINE "$helper" uninstall </dev/null >/dev/null 2>&1 || status=$?
 after=$(cd "$unix_folder" && ls -l --time-style=+%s.%N)
 [ "$before" = "$after" ] || fail "the folder changed while Quomira100 ran: $before / $after"
 echo "while Quomira100 ran, installing and uninstalling failed with status 2 and changed nothing"
+
+# Interactively the installer asks to close it; Retry asks again while it
+# runs, and goes on once it has ended.
+$WINE "$setup" </dev/null >/dev/null 2>&1 &
+setup_pid=$!
+box="Quomira 1.00 Setup"
+shot_box() {
+  texts=$out/$1-${dpi}dpi.txt
+  status=0
+  $WINE "$helper" box "$box" >"$texts" 2>/dev/null || status=$?
+  sed 's/^/  /' "$texts"
+  [ "$status" -eq 0 ] || fail "the message box $1 has clipped text, or never came (status $status)"
+  import -window "$(viewable "$box")" "$out/$1-${dpi}dpi.png"
+}
+shot_box running
+has running "Quomira100 is running"
+has running "Retry"
+$WINE "$helper" press "$box" 4 >/dev/null 2>&1 || fail "Retry did not close the box"
+shot_box running-again
 $WINE "$helper" close "Quomira 1.00" >/dev/null 2>&1 || fail "Quomira100 did not close"
+$WINE "$helper" press "$box" 4 >/dev/null 2>&1 || fail "Retry did not close the box"
+page "$installer" licence-after-retry
+$WINE "$helper" press "$installer" 2 >/dev/null 2>&1 || fail "Cancel did not end the installer"
+status=0
+wait $setup_pid || status=$?
+[ "$status" -ne 0 ] || fail "the installer cancelled by the user ended with status 0"
+after=$(cd "$unix_folder" && ls -l --time-style=+%s.%N)
+[ "$before" = "$after" ] || fail "the cancelled installer changed the folder"
 
 # The uninstaller, as Add or Remove Programs starts it: it hands over to a
 # copy of itself, whose window is the one to look at.

@@ -453,6 +453,20 @@ TEST_CASE_FIXTURE(CleanMachine, "installed twice")
     CHECK(systemPath() == before);
 }
 
+TEST_CASE_FIXTURE(CleanMachine, "a copy whose folder was deleted by hand")
+{
+    REQUIRE(install() == 0);
+    removeFolder(defaultFolder());
+    // Installed elsewhere then: the old registration and its PATH entry go.
+    REQUIRE(install(L" /D=" + scratch.wstring()) == 0);
+    const fs::path folder = scratch / "Quomira100";
+    CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(folder.wstring()));
+    CHECK(pathEntries(systemPath(), defaultFolder()) == 0);
+    CHECK(pathEntries(systemPath(), folder) == 1);
+    REQUIRE(uninstall() == 0);
+    CHECK(systemPath() == before);
+}
+
 TEST_CASE_FIXTURE(CleanMachine, "the command line on PATH")
 {
     SUBCASE("/NOPATH leaves PATH alone")

@@ -10,6 +10,10 @@
 # and change nothing. Then the uninstaller's pages, the same way.
 # Usage: wine_gui.sh PREFIX DPI sh installer_pages_test.sh SETUP HELPER OUTPUT-FOLDER
 set -eu
+for tool in import:imagemagick identify:imagemagick compare:imagemagick xwininfo:x11-utils; do
+  command -v "${tool%%:*}" >/dev/null 2>&1 \
+    || { echo "installer_pages_test: ${tool%%:*} is missing; install the Debian package ${tool#*:}"; exit 1; }
+done
 setup=$1
 helper=$2
 out=$3

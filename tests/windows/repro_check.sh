@@ -6,10 +6,17 @@
 # different time zones and umasks, and fails unless both builds are the same
 # bytes; diffoscope, where installed, then shows what differs.
 # Usage: repro_check.sh [SOURCE [WORK]]   SOURCE defaults to this tree's top,
-#   WORK (kept afterwards for a look) to a new temporary folder
+#   WORK (kept afterwards for a look) to a new temporary folder, removed again
+#   when both builds are the same
 set -eu
 source=$(CDPATH='' cd -- "${1:-$(dirname -- "$0")/../..}" && pwd)
-work=${2:-$(mktemp -d "${TMPDIR:-/tmp}/quomira-repro.XXXXXX")}
+made_work=""
+if [ -n "${2:-}" ]; then
+  work=$2
+else
+  work=$(mktemp -d "${TMPDIR:-/tmp}/quomira-repro.XXXXXX")
+  made_work=$work
+fi
 mkdir -p "$work"
 commit=$(git -C "$source" rev-parse HEAD)
 echo "Building $commit twice in $work"
@@ -62,4 +69,7 @@ for artefact in quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe; do
     fi
   fi
 done
+if [ "$status" -eq 0 ] && [ -n "$made_work" ]; then
+  rm -rf "$made_work"
+fi
 exit $status

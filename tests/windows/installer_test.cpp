@@ -20,6 +20,7 @@
 #include <shlobj.h>
 #include <sstream>
 #include <string>
+#include <tlhelp32.h>
 #include <vector>
 #include <windows.h>
 
@@ -176,19 +177,41 @@ DWORD install(const std::wstring& options = L"")
     return runCommandLine(L"\"" + setup().wstring() + L"\" /S" + options);
 }
 
-// The registered quiet uninstall: its exit status is the outcome, and the
-// folder goes (if empty) as soon as the uninstaller has ended.
+// Whether a copy of the uninstaller runs from the temporary folder: the one
+// that removes an uninstaller run in its folder (ns*.tmp.exe), or the one an
+// uninstaller run by hand hands over to (Au_.exe, Un_*.exe).
+bool uninstallerCopyRuns()
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    REQUIRE(snapshot != INVALID_HANDLE_VALUE);
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof entry;
+    bool runs = false;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !runs;
+         more = Process32NextW(snapshot, &entry)) {
+        const std::wstring name = entry.szExeFile;
+        runs = (name.starts_with(L"ns") && name.ends_with(L".tmp.exe")) || name == L"Au_.exe"
+            || name.starts_with(L"Un_");
+    }
+    CloseHandle(snapshot);
+    return runs;
+}
+
+// Waits for the uninstaller's copy to end, and with it its last removals.
+void waitForUninstallerCopy()
+{
+    CHECK_MESSAGE(waitUntil([] { return !uninstallerCopyRuns(); }, std::chrono::seconds(60)),
+        "waited for the uninstaller's copy in the temporary folder to end");
+}
+
+// The registered quiet uninstall: its exit status is the outcome; the copy
+// that removes the uninstaller itself has ended when this returns.
 DWORD uninstall()
 {
     const auto quiet = uninstallValue(L"QuietUninstallString");
     REQUIRE(quiet);
-    const auto folder = uninstallValue(L"InstallLocation");
-    REQUIRE(folder);
     const DWORD code = runCommandLine(*quiet);
-    if (code == 0)
-        CHECK_MESSAGE(waitUntil([&] { return !fs::exists(fs::path(*folder) / "Uninstall.exe"); },
-                          std::chrono::seconds(30)),
-            "waited for the uninstaller to remove itself");
+    waitForUninstallerCopy();
     return code;
 }
 
@@ -403,11 +426,12 @@ TEST_CASE_FIXTURE(CleanMachine, "a folder of someone else's")
         // user's own file.
         writeFile(folder / "notes.txt", "mine\n");
         CHECK(runCommandLine(L"\"" + (folder / "Uninstall.exe").wstring() + L"\" /S") == 0);
-        CHECK_MESSAGE(
-            waitUntil(
-                [&] { return !fs::exists(folder / "Uninstall.exe") && !uninstallKeyExists(); },
-                std::chrono::seconds(30)),
-            "waited for the uninstaller's copy to remove its files");
+        // It has handed over to its copy: that one's end is the end.
+        CHECK_MESSAGE(waitUntil([&] { return uninstallerCopyRuns() || !uninstallKeyExists(); },
+                          std::chrono::seconds(30)),
+            "waited for the uninstaller's copy to start");
+        waitForUninstallerCopy();
+        CHECK_FALSE(uninstallKeyExists());
         CHECK(contents(folder) == std::map<std::string, std::string> { { "notes.txt", "mine\n" } });
         removeFolder(folder);
         CHECK(contents(scratch) == others);
@@ -424,6 +448,23 @@ TEST_CASE_FIXTURE(CleanMachine, "a folder of someone else's")
     }
 
     CHECK(systemPath() == before);
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "a list that names files outside the folder")
+{
+    // The folder may be writable by users, who must not make an
+    // administrator's uninstaller remove what is not in it.
+    REQUIRE(install(L" /D=" + scratch.wstring()) == 0);
+    const fs::path folder = scratch / "Quomira100";
+    writeFile(scratch / "victim.txt", "keep\n");
+    {
+        std::ofstream list(folder / "installed-files.txt", std::ios::binary | std::ios::app);
+        list << "..\\victim.txt\r\n"
+             << utf8((scratch / "victim.txt").wstring()) << "\r\n../victim.txt\r\n";
+    }
+    REQUIRE(uninstall() == 0);
+    CHECK(waitUntil([&] { return !fs::exists(folder); }, std::chrono::seconds(30)));
+    CHECK(contents(scratch) == std::map<std::string, std::string> { { "victim.txt", "keep\n" } });
 }
 
 TEST_CASE_FIXTURE(CleanMachine, "installed twice")

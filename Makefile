@@ -14,6 +14,7 @@
 # make web      the web page in build/web (WebAssembly, emscripten)
 # make test-web  also runs its tests, in node and in headless Chromium
 # make web-package  the web page as a .zip for a static host
+# make repro-windows  builds the Windows release twice and compares
 
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
 NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
@@ -175,3 +176,10 @@ web-package: web
 	@rm -f quomira100-1.00-web.zip
 	@cd build/web-package && $(WEB_PYTHON) -m zipfile -c $(CURDIR)/quomira100-1.00-web.zip quomira100-1.00-web
 	@ls -l quomira100-1.00-web.zip
+
+# The Windows release built twice from two clones of the last commit in two
+# folders, compared byte for byte.
+.PHONY: repro-windows
+repro-windows:
+	@sh tools/install-deps $(WINDOWS_PACKAGES) diffoscope-minimal p7zip-full
+	@sh tests/windows/repro_check.sh

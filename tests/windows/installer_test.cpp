@@ -1,19 +1,27 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The installer, run silently: what it installs, where it registers the
-// uninstaller, and that the uninstaller, run as Add or Remove Programs runs
-// it, leaves nothing behind.
+// The installer and the uninstaller, run silently as scripts run them: what
+// they install and register, that they touch no file of anyone else's, that
+// they change nothing and say so while a program of Quomira100 runs (its
+// mark held by the test; the real window running is in installer_pages_test), and
+// that the system PATH after uninstalling is the PATH before installing.
 
+#include "app/running_mark.h"
 #include "tests/support/process.h"
 #include "tests/support/stringify.h"
 #include "tests/support/wait.h"
 
+#include <algorithm>
 #include <doctest/doctest.h>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <shlobj.h>
+#include <sstream>
 #include <string>
+#include <tlhelp32.h>
 #include <vector>
 #include <windows.h>
 
@@ -23,6 +31,9 @@ namespace fs = std::filesystem;
 
 const wchar_t* const uninstallKey =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quomira100";
+const wchar_t* const environmentKey =
+    L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
+constexpr DWORD failed = 2;
 
 std::string utf8(const std::wstring& text)
 {
@@ -50,8 +61,17 @@ fs::path knownFolder(REFKNOWNFOLDERID id)
     return folder;
 }
 
-const fs::path installFolder() { return knownFolder(FOLDERID_ProgramFiles) / "Quomira100"; }
+const fs::path defaultFolder() { return knownFolder(FOLDERID_ProgramFiles) / "Quomira100"; }
 const fs::path shortcut() { return knownFolder(FOLDERID_CommonPrograms) / "Quomira100.lnk"; }
+const fs::path setup() { return besideThisTest(QUOMIRA_SETUP_FROM_TEST); }
+
+std::vector<std::string> installedNames()
+{
+    std::vector<std::string> names { QUOMIRA_INSTALLED_FILES };
+    names.push_back("Uninstall.exe");
+    names.push_back("installed-files.txt");
+    return names;
+}
 
 // A value of the uninstaller's key in the 64-bit registry, or nothing.
 std::optional<std::wstring> uninstallValue(const wchar_t* name)
@@ -86,6 +106,56 @@ bool uninstallKeyExists()
     return true;
 }
 
+// The system PATH as stored, %...% unexpanded, with its type.
+struct SystemPath
+{
+    DWORD type = REG_NONE;
+    std::wstring text;
+    bool operator==(const SystemPath&) const = default;
+};
+
+SystemPath systemPath()
+{
+    SystemPath path;
+    DWORD size = 0;
+    const DWORD flags = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND;
+    REQUIRE(
+        RegGetValueW(HKEY_LOCAL_MACHINE, environmentKey, L"Path", flags, &path.type, nullptr, &size)
+        == ERROR_SUCCESS);
+    std::wstring data(size / sizeof(wchar_t) + 1, L'\0');
+    size = static_cast<DWORD>(data.size() * sizeof(wchar_t));
+    REQUIRE(RegGetValueW(
+                HKEY_LOCAL_MACHINE, environmentKey, L"Path", flags, &path.type, data.data(), &size)
+        == ERROR_SUCCESS);
+    data.resize(wcslen(data.c_str()));
+    path.text = data;
+    return path;
+}
+
+void setSystemPath(const SystemPath& path)
+{
+    HKEY key = nullptr;
+    REQUIRE(
+        RegOpenKeyExW(HKEY_LOCAL_MACHINE, environmentKey, 0, KEY_SET_VALUE | KEY_WOW64_64KEY, &key)
+        == ERROR_SUCCESS);
+    const LONG status =
+        RegSetValueExW(key, L"Path", 0, path.type, reinterpret_cast<const BYTE*>(path.text.c_str()),
+            static_cast<DWORD>((path.text.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+    REQUIRE(status == ERROR_SUCCESS);
+}
+
+// The entries of the PATH that name the folder.
+int pathEntries(const SystemPath& path, const fs::path& folder)
+{
+    int count = 0;
+    std::wstringstream entries(path.text);
+    for (std::wstring entry; std::getline(entries, entry, L';');)
+        if (CompareStringOrdinal(entry.c_str(), -1, folder.c_str(), -1, TRUE) == CSTR_EQUAL)
+            ++count;
+    return count;
+}
+
 // Runs a command line as the shell would and waits for its process; returns
 // its exit code.
 DWORD runCommandLine(std::wstring commandLine)
@@ -103,15 +173,82 @@ DWORD runCommandLine(std::wstring commandLine)
     return code;
 }
 
-// The uninstaller, run by its quiet command line, hands over to a copy of
-// itself and returns at once: done is when its files are gone.
-void uninstall()
+DWORD install(const std::wstring& options = L"")
+{
+    return runCommandLine(L"\"" + setup().wstring() + L"\" /S" + options);
+}
+
+// Whether a copy of the uninstaller runs from the temporary folder: the one
+// that removes an uninstaller run in its folder (ns*.tmp.exe), or the one an
+// uninstaller run by hand hands over to (Au_.exe, Un_*.exe).
+bool uninstallerCopyRuns()
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    REQUIRE(snapshot != INVALID_HANDLE_VALUE);
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof entry;
+    bool runs = false;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !runs;
+         more = Process32NextW(snapshot, &entry)) {
+        const std::wstring name = entry.szExeFile;
+        runs = (name.starts_with(L"ns") && name.ends_with(L".tmp.exe")) || name == L"Au_.exe"
+            || name.starts_with(L"Un_");
+    }
+    CloseHandle(snapshot);
+    return runs;
+}
+
+// Waits for the uninstaller's copy to end, and with it its last removals.
+void waitForUninstallerCopy()
+{
+    CHECK_MESSAGE(waitUntil([] { return !uninstallerCopyRuns(); }, std::chrono::seconds(60)),
+        "waited for the uninstaller's copy in the temporary folder to end");
+}
+
+// The registered quiet uninstall: its exit status is the outcome; the copy
+// that removes the uninstaller itself has ended when this returns.
+DWORD uninstall()
 {
     const auto quiet = uninstallValue(L"QuietUninstallString");
     REQUIRE(quiet);
-    CHECK(runCommandLine(*quiet) == 0);
-    CHECK(waitUntil([] { return !fs::exists(installFolder()) && !uninstallKeyExists(); },
-        std::chrono::seconds(60)));
+    const DWORD code = runCommandLine(*quiet);
+    waitForUninstallerCopy();
+    return code;
+}
+
+// Every file in a folder, by name, with its contents.
+std::map<std::string, std::string> contents(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    if (!fs::exists(folder))
+        return files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream data;
+        data << in.rdbuf();
+        files[utf8(entry.path().filename().wstring())] = data.str();
+    }
+    return files;
+}
+
+void writeFile(const fs::path& file, const std::string& text)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::map<std::string, std::string> othersFiles()
+{
+    return { { "README.md", "someone else's README.md\n" },
+        { "LICENSE.txt", "someone else's LICENSE.txt\n" },
+        { "Uninstall.exe", "someone else's Uninstall.exe\n" },
+        { "other.txt", "a file of someone else's\n" } };
+}
+
+void writeFiles(const fs::path& folder, const std::map<std::string, std::string>& files)
+{
+    for (const auto& [name, text] : files)
+        writeFile(folder / name, text);
 }
 
 // The target of a shortcut file.
@@ -134,27 +271,82 @@ fs::path shortcutTarget(const fs::path& file)
     return target;
 }
 
+const fs::path scratch = L"C:\\quomira-installer-test";
+
+// No copy installed, no test folder, and the PATH as it was, before each
+// test; the PATH it finds is the one each test must find again.
+// Removes a folder of the test's; the uninstaller's copy may still be
+// removing its own folder, so each try waits for that.
+void removeFolder(const fs::path& folder)
+{
+    CHECK_MESSAGE(waitUntil(
+                      [&] {
+                          std::error_code error;
+                          fs::remove_all(folder, error);
+                          return !fs::exists(folder, error);
+                      },
+                      std::chrono::seconds(30)),
+        "waited to remove " << utf8(folder.wstring()));
+}
+
+// No copy installed, no test folder, and the PATH as it was, before each
+// test; the PATH it finds is the one each test must find again.
+struct CleanMachine
+{
+    CleanMachine()
+    {
+        REQUIRE(fs::exists(setup()));
+        if (uninstallKeyExists())
+            uninstall();
+        REQUIRE_FALSE(uninstallKeyExists());
+        removeFolder(scratch);
+        removeFolder(defaultFolder());
+        std::error_code error;
+        fs::remove(shortcut(), error);
+        // PATH entries that a run stopped half-way left behind go too.
+        SystemPath path = systemPath();
+        std::wstring kept;
+        std::wstringstream entries(path.text);
+        for (std::wstring entry; std::getline(entries, entry, L';');)
+            if (entry != defaultFolder().wstring() && entry != (scratch / "Quomira100").wstring())
+                kept += (kept.empty() ? L"" : L";") + entry;
+        if (kept != path.text) {
+            path.text = kept;
+            setSystemPath(path);
+        }
+        before = systemPath();
+    }
+    ~CleanMachine()
+    {
+        if (uninstallKeyExists())
+            uninstall();
+        removeFolder(scratch);
+    }
+    SystemPath before;
+};
+
 } // namespace
 
-TEST_CASE("silent install and uninstall")
+TEST_CASE_FIXTURE(CleanMachine, "install, its registration, and uninstall")
 {
-    const fs::path setup = besideThisTest(QUOMIRA_SETUP_FROM_TEST);
-    REQUIRE(fs::exists(setup));
-    // What an earlier run that stopped half-way left behind goes first.
-    if (uninstallKeyExists())
-        uninstall();
-    REQUIRE_FALSE(fs::exists(installFolder()));
-    REQUIRE_FALSE(fs::exists(shortcut()));
+    REQUIRE(install() == 0);
 
-    REQUIRE(runCommandLine(L"\"" + setup.wstring() + L"\" /S") == 0);
+    const fs::path folder = defaultFolder();
+    const auto names = installedNames();
+    auto installed = contents(folder);
+    std::vector<std::string> found;
+    for (const auto& file : installed)
+        found.push_back(file.first);
+    std::vector<std::string> expected = names;
+    std::sort(expected.begin(), expected.end());
+    CHECK(found == expected);
 
-    const fs::path folder = installFolder();
-    std::vector<std::string> files { QUOMIRA_INSTALLED_FILES };
-    files.push_back("Uninstall.exe");
-    for (const std::string& file : files) {
-        INFO(file);
-        CHECK(fs::is_regular_file(folder / file));
-    }
+    // The list names what is there, one name a line.
+    std::string list;
+    for (const std::string& name : names)
+        list += name + "\r\n";
+    CHECK(installed["installed-files.txt"] == list);
+
     CHECK(fs::is_regular_file(shortcut()));
     CHECK(shortcutTarget(shortcut()) == folder / QUOMIRA_SHORTCUT_PROGRAM);
 
@@ -169,7 +361,9 @@ TEST_CASE("silent install and uninstall")
         { L"InstallLocation", folder.wstring() },
         { L"DisplayIcon", (folder / QUOMIRA_SHORTCUT_PROGRAM).wstring() },
         { L"UninstallString", L"\"" + (folder / "Uninstall.exe").wstring() + L"\"" },
-        { L"QuietUninstallString", L"\"" + (folder / "Uninstall.exe").wstring() + L"\" /S" },
+        { L"QuietUninstallString",
+            L"\"" + (folder / "Uninstall.exe").wstring() + L"\" /S _?=" + folder.wstring() },
+        { L"PathEntry", folder.wstring() },
     };
     for (const auto& value : values) {
         INFO(utf8(value.name));
@@ -177,7 +371,16 @@ TEST_CASE("silent install and uninstall")
     }
     CHECK(uninstallNumber(L"NoModify") == 1u);
     CHECK(uninstallNumber(L"NoRepair") == 1u);
-    CHECK(uninstallNumber(L"EstimatedSize").value_or(0) > 0);
+    // What was installed, in KiB rounded up: not the folder's other files.
+    std::uintmax_t bytes = 0;
+    for (const auto& file : installed)
+        bytes += file.second.size();
+    CHECK(uninstallNumber(L"EstimatedSize") == (bytes + 1023) / 1024);
+
+    // The folder is on PATH once, after everything that was there.
+    const SystemPath after = systemPath();
+    CHECK(after.type == before.type);
+    CHECK(utf8(after.text) == utf8(before.text + L";" + folder.wstring()));
 
     // The installed command line works where it was put.
     const auto run =
@@ -186,33 +389,207 @@ TEST_CASE("silent install and uninstall")
     CHECK(run.status == 0);
 
     // A file of the user's own in the folder stays, and so does the folder.
-    const fs::path own = folder / "notes.txt";
-    {
-        HANDLE file = CreateFileW(
-            own.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        REQUIRE(file != INVALID_HANDLE_VALUE);
-        CloseHandle(file);
-    }
-    const auto quiet = uninstallValue(L"QuietUninstallString");
-    REQUIRE(quiet);
-    CHECK(runCommandLine(*quiet) == 0);
-    CHECK(waitUntil([&] { return !fs::exists(folder / "Uninstall.exe") && !uninstallKeyExists(); },
-        std::chrono::seconds(60)));
-    CHECK(fs::exists(own));
-    for (const std::string& file : files) {
-        INFO(file);
-        CHECK_FALSE(fs::exists(folder / file));
-    }
+    writeFile(folder / "notes.txt", "mine\n");
+    REQUIRE(uninstall() == 0);
+    CHECK(contents(folder) == std::map<std::string, std::string> { { "notes.txt", "mine\n" } });
     CHECK_FALSE(fs::exists(shortcut()));
-    fs::remove(own);
-    fs::remove(folder);
+    CHECK_FALSE(uninstallKeyExists());
+    CHECK(utf8(systemPath().text) == utf8(before.text));
+    removeFolder(folder);
 
     // Installed again and uninstalled with nothing of the user's: nothing at
     // all is left.
-    REQUIRE(runCommandLine(L"\"" + setup.wstring() + L"\" /S") == 0);
-    REQUIRE(fs::exists(folder / "Uninstall.exe"));
-    uninstall();
-    CHECK_FALSE(fs::exists(folder));
+    REQUIRE(install() == 0);
+    REQUIRE(uninstall() == 0);
+    CHECK(waitUntil([&] { return !fs::exists(folder); }, std::chrono::seconds(30)));
     CHECK_FALSE(fs::exists(shortcut()));
-    CHECK_FALSE(uninstallKeyExists());
+    CHECK(systemPath() == before);
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "a folder of someone else's")
+{
+    const auto others = othersFiles();
+    writeFiles(scratch, others);
+
+    SUBCASE("chosen as the place: the installer makes a folder of its own in it")
+    {
+        REQUIRE(install(L" /D=" + scratch.wstring()) == 0);
+        const fs::path folder = scratch / "Quomira100";
+        CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(folder.wstring()));
+        CHECK(fs::is_regular_file(folder / "Uninstall.exe"));
+        CHECK(contents(scratch).size() == others.size() + 1);
+        for (const auto& [name, text] : others) {
+            INFO(name);
+            CHECK(contents(scratch)[name] == text);
+        }
+        // The uninstaller run by hand, as a user would, from its folder: it
+        // hands over to a copy of itself, which removes the rest but the
+        // user's own file.
+        writeFile(folder / "notes.txt", "mine\n");
+        CHECK(runCommandLine(L"\"" + (folder / "Uninstall.exe").wstring() + L"\" /S") == 0);
+        // It has handed over to its copy: that one's end is the end.
+        CHECK_MESSAGE(waitUntil([&] { return uninstallerCopyRuns() || !uninstallKeyExists(); },
+                          std::chrono::seconds(30)),
+            "waited for the uninstaller's copy to start");
+        waitForUninstallerCopy();
+        CHECK_FALSE(uninstallKeyExists());
+        CHECK(contents(folder) == std::map<std::string, std::string> { { "notes.txt", "mine\n" } });
+        removeFolder(folder);
+        CHECK(contents(scratch) == others);
+    }
+
+    SUBCASE("named Quomira100 and holding files of the same names: refused")
+    {
+        const fs::path folder = scratch / "Quomira100";
+        writeFiles(folder, others);
+        CHECK(install(L" /D=" + folder.wstring()) == failed);
+        CHECK(contents(folder) == others);
+        CHECK_FALSE(uninstallKeyExists());
+        CHECK_FALSE(fs::exists(shortcut()));
+    }
+
+    CHECK(systemPath() == before);
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "a list that names files outside the folder")
+{
+    // The folder may be writable by users, who must not make an
+    // administrator's uninstaller remove what is not in it.
+    REQUIRE(install(L" /D=" + scratch.wstring()) == 0);
+    const fs::path folder = scratch / "Quomira100";
+    writeFile(scratch / "victim.txt", "keep\n");
+    {
+        std::ofstream list(folder / "installed-files.txt", std::ios::binary | std::ios::app);
+        list << "..\\victim.txt\r\n"
+             << utf8((scratch / "victim.txt").wstring()) << "\r\n../victim.txt\r\n";
+    }
+    REQUIRE(uninstall() == 0);
+    CHECK(waitUntil([&] { return !fs::exists(folder); }, std::chrono::seconds(30)));
+    CHECK(contents(scratch) == std::map<std::string, std::string> { { "victim.txt", "keep\n" } });
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "installed twice")
+{
+    REQUIRE(install() == 0);
+    const auto first = contents(defaultFolder());
+    const auto size = uninstallNumber(L"EstimatedSize");
+    // The size is that of what was installed, not of what is in the folder.
+    writeFile(defaultFolder() / "notes.txt", std::string(200000, 'n'));
+    // A second install goes to the folder of the first, wherever it is asked
+    // to go: one copy, one registration, one PATH entry.
+    CHECK(install(L" /D=" + scratch.wstring()) == 0);
+    CHECK_FALSE(fs::exists(scratch));
+    auto again = contents(defaultFolder());
+    CHECK(again.erase("notes.txt") == 1);
+    CHECK(again == first);
+    CHECK(uninstallNumber(L"EstimatedSize") == size);
+    CHECK(
+        utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(defaultFolder().wstring()));
+    CHECK(pathEntries(systemPath(), defaultFolder()) == 1);
+    // Without PATH the second time, the first one's entry stays recorded and
+    // is taken out on uninstalling.
+    CHECK(install(L" /NOPATH") == 0);
+    CHECK(pathEntries(systemPath(), defaultFolder()) == 1);
+    REQUIRE(uninstall() == 0);
+    CHECK(contents(defaultFolder()).size() == 1);
+    CHECK(systemPath() == before);
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "a copy whose folder was deleted by hand")
+{
+    REQUIRE(install() == 0);
+    removeFolder(defaultFolder());
+    // Installed elsewhere then: the old registration and its PATH entry go.
+    REQUIRE(install(L" /D=" + scratch.wstring()) == 0);
+    const fs::path folder = scratch / "Quomira100";
+    CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(folder.wstring()));
+    CHECK(pathEntries(systemPath(), defaultFolder()) == 0);
+    CHECK(pathEntries(systemPath(), folder) == 1);
+    REQUIRE(uninstall() == 0);
+    CHECK(systemPath() == before);
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "the command line on PATH")
+{
+    SUBCASE("/NOPATH leaves PATH alone")
+    {
+        REQUIRE(install(L" /NOPATH") == 0);
+        CHECK(systemPath() == before);
+        CHECK_FALSE(uninstallValue(L"PathEntry"));
+        REQUIRE(uninstall() == 0);
+        CHECK(systemPath() == before);
+    }
+
+    SUBCASE("an entry of the user's is neither doubled nor taken away")
+    {
+        SystemPath own = before;
+        own.text = defaultFolder().wstring() + L"\\;" + before.text;
+        setSystemPath(own);
+        REQUIRE(install() == 0);
+        CHECK(systemPath() == own);
+        CHECK_FALSE(uninstallValue(L"PathEntry"));
+        REQUIRE(uninstall() == 0);
+        CHECK(systemPath() == own);
+        setSystemPath(before);
+    }
+
+    SUBCASE("entries added after installing stay")
+    {
+        REQUIRE(install() == 0);
+        SystemPath more = systemPath();
+        more.text += L";C:\\later";
+        setSystemPath(more);
+        REQUIRE(uninstall() == 0);
+        CHECK(utf8(systemPath().text) == utf8(before.text + L";C:\\later"));
+        setSystemPath(before);
+    }
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "while a program of Quomira100 runs")
+{
+    SUBCASE("a first install changes nothing and fails")
+    {
+        const app::RunningMark running;
+        CHECK(install() == failed);
+        CHECK_FALSE(fs::exists(defaultFolder()));
+        CHECK_FALSE(uninstallKeyExists());
+        CHECK_FALSE(fs::exists(shortcut()));
+        CHECK(systemPath() == before);
+    }
+
+    SUBCASE("an installed copy: reinstall and uninstall change nothing and fail")
+    {
+        REQUIRE(install() == 0);
+        const auto installed = contents(defaultFolder());
+        const SystemPath installedPath = systemPath();
+        const fs::file_time_type written = fs::last_write_time(defaultFolder() / "Quomira100.exe");
+        {
+            const app::RunningMark running;
+            CHECK(install() == failed);
+            CHECK(fs::last_write_time(defaultFolder() / "Quomira100.exe") == written);
+            CHECK(uninstall() == failed);
+            CHECK(contents(defaultFolder()) == installed);
+            CHECK(uninstallKeyExists());
+            CHECK(fs::exists(shortcut()));
+            CHECK(systemPath() == installedPath);
+        }
+        CHECK(uninstall() == 0);
+        CHECK(waitUntil([&] { return !fs::exists(defaultFolder()); }, std::chrono::seconds(30)));
+        CHECK(systemPath() == before);
+    }
+}
+
+TEST_CASE("both programs hold the mark the installer looks for")
+{
+    const std::wstring name = app::runningMarkName;
+    const std::string bytes(
+        reinterpret_cast<const char*>(name.data()), name.size() * sizeof(wchar_t));
+    for (const char* program : { QUOMIRA_PROGRAMS_FROM_TEST }) {
+        INFO(program);
+        std::ifstream in(besideThisTest(program), std::ios::binary);
+        REQUIRE(in);
+        std::ostringstream data;
+        data << in.rdbuf();
+        CHECK(data.str().find(bytes) != std::string::npos);
+    }
 }

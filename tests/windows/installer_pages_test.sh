@@ -1,0 +1,160 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Goes through the installer's pages as a user does, on a virtual X server
+# (run through tests/win32/wine_gui.sh, at its DPI): takes a screenshot of
+# each page and fails unless it drew its text, and has installer_pages.exe
+# check that no text of a page is clipped. The licence page must offer
+# "Next", the branding line must be the product's, and the finish page must
+# start Quomira100; while that runs, a silent install and uninstall must fail
+# and change nothing. Then the uninstaller's pages, the same way.
+# Usage: wine_gui.sh PREFIX DPI sh installer_pages_test.sh SETUP HELPER OUTPUT-FOLDER
+set -eu
+for tool in import:imagemagick identify:imagemagick compare:imagemagick xwininfo:x11-utils; do
+  command -v "${tool%%:*}" >/dev/null 2>&1 \
+    || { echo "installer_pages_test: ${tool%%:*} is missing; install the Debian package ${tool#*:}"; exit 1; }
+done
+setup=$1
+helper=$2
+out=$3
+dpi=${QUOMIRA_EXPECT_DPI:-96}
+mkdir -p "$out"
+# Modern UI's pages add a caption of one space to the window's title.
+installer="Quomira 1.00 Setup "
+uninstaller="Quomira 1.00 Uninstall "
+folder='C:\Program Files\Quomira100'
+unix_folder=$WINEPREFIX/drive_c/Program\ Files/Quomira100
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+# The share of a picture's pixels within FUZZ of a colour.
+share() {
+  size=$(identify -format '%wx%h' "$1")
+  differ=$(compare -metric AE -fuzz "$3" "$1" -size "$size" "xc:$2" null: 2>&1 || true)
+  awk -v differ="$differ" -v size="$size" 'BEGIN { split(size, s, "x"); print 1 - differ / (s[1] * s[2]) }'
+}
+
+# The X window of the Windows window with this title, once it is viewable.
+viewable() {
+  for _ in $(seq 1 300); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{ print $1; exit }')
+    if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "the window '$1' never appeared" >&2
+  return 1
+}
+
+# page WINDOW NAME: the page now shown, checked, its texts in NAME.txt and
+# its picture in NAME-<dpi>dpi.png.
+page() {
+  texts=$out/$2-${dpi}dpi.txt
+  status=0
+  $WINE "$helper" page "$1" >"$texts" 2>/dev/null || status=$?
+  sed 's/^/  /' "$texts"
+  [ "$status" -eq 0 ] || fail "the page $2 has clipped text, or never became ready (status $status)"
+  shot=$out/$2-${dpi}dpi.png
+  import -window "$(viewable "$1")" "$shot"
+  dark=$(share "$shot" black 25%)
+  echo "$2: $(identify -format '%wx%h' "$shot") pixels, dark text $dark"
+  awk -v dark="$dark" 'BEGIN { exit !(dark > 0.004) }' || fail "the page $2 drew no text"
+}
+
+has() { grep -qF -- "$2" "$out/$1-${dpi}dpi.txt" || fail "the page $1 does not show '$2'"; }
+lacks() { ! grep -qiF -- "$2" "$out/$1-${dpi}dpi.txt" || fail "the page $1 shows '$2'"; }
+next() { $WINE "$helper" next "$1" >/dev/null 2>&1 || fail "the $1 did not leave its page"; }
+
+gone() {
+  for _ in $(seq 1 300); do
+    [ -e "$unix_folder" ] || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# What a run that stopped half-way left installed goes first.
+if [ -e "$unix_folder" ]; then
+  $WINE "$helper" uninstall </dev/null >/dev/null 2>&1 || true
+  gone || fail "an earlier run's copy in $unix_folder could not be uninstalled"
+fi
+
+$WINE "$setup" </dev/null >/dev/null 2>&1 &
+setup_pid=$!
+trap 'kill $setup_pid 2>/dev/null || true' EXIT
+
+page "$installer" licence
+has licence "button 1: &Next >"
+lacks licence "Agree"
+has licence "text 1028: Quomira 1.00"
+lacks licence "Nullsoft"
+next "$installer"
+
+page "$installer" components
+next "$installer"
+
+page "$installer" folder
+has folder "a folder of its own"
+next "$installer"
+
+page "$installer" finish
+has finish "check [x] 1203: Start Quomira100"
+has finish "button 1: &Finish"
+next "$installer"
+wait $setup_pid || fail "the installer ended with status $?"
+
+# Started from the finish page, the program runs; the installer and the
+# uninstaller see it and change nothing.
+viewable "Quomira 1.00" >/dev/null || fail "the finish page did not start Quomira100"
+before=$(cd "$unix_folder" && ls -l --time-style=+%s.%N)
+status=0
+$WINE "$setup" /S </dev/null >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "installing while Quomira100 runs ended with status $status, not 2"
+status=0
+$WINE "$helper" uninstall </dev/null >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "uninstalling while Quomira100 runs ended with status $status, not 2"
+after=$(cd "$unix_folder" && ls -l --time-style=+%s.%N)
+[ "$before" = "$after" ] || fail "the folder changed while Quomira100 ran: $before / $after"
+echo "while Quomira100 ran, installing and uninstalling failed with status 2 and changed nothing"
+
+# Interactively the installer asks to close it; Retry asks again while it
+# runs, and goes on once it has ended.
+$WINE "$setup" </dev/null >/dev/null 2>&1 &
+setup_pid=$!
+box="Quomira 1.00 Setup"
+shot_box() {
+  texts=$out/$1-${dpi}dpi.txt
+  status=0
+  $WINE "$helper" box "$box" >"$texts" 2>/dev/null || status=$?
+  sed 's/^/  /' "$texts"
+  [ "$status" -eq 0 ] || fail "the message box $1 has clipped text, or never came (status $status)"
+  import -window "$(viewable "$box")" "$out/$1-${dpi}dpi.png"
+}
+shot_box running
+has running "Quomira100 is running"
+has running "Retry"
+$WINE "$helper" press "$box" 4 >/dev/null 2>&1 || fail "Retry did not close the box"
+shot_box running-again
+$WINE "$helper" close "Quomira 1.00" >/dev/null 2>&1 || fail "Quomira100 did not close"
+$WINE "$helper" press "$box" 4 >/dev/null 2>&1 || fail "Retry did not close the box"
+page "$installer" licence-after-retry
+$WINE "$helper" press "$installer" 2 >/dev/null 2>&1 || fail "Cancel did not end the installer"
+status=0
+wait $setup_pid || status=$?
+[ "$status" -ne 0 ] || fail "the installer cancelled by the user ended with status 0"
+after=$(cd "$unix_folder" && ls -l --time-style=+%s.%N)
+[ "$before" = "$after" ] || fail "the cancelled installer changed the folder"
+
+# The uninstaller, as Add or Remove Programs starts it: it hands over to a
+# copy of itself, whose window is the one to look at.
+$WINE "$folder\\Uninstall.exe" </dev/null >/dev/null 2>&1
+page "$uninstaller" uninstall-confirm
+has uninstall-confirm "button 1: &Uninstall"
+has uninstall-confirm "text 1028: Quomira 1.00"
+next "$uninstaller"
+page "$uninstaller" uninstall-done
+next "$uninstaller"
+gone || fail "the uninstaller left $(ls "$unix_folder")"
+echo "screenshots in $out"

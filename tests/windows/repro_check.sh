@@ -1,0 +1,75 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Windows release (the .zip and the installer) twice, from two
+# clones of the same commit in different folders, one after the other and in
+# different time zones and umasks, and fails unless both builds are the same
+# bytes; diffoscope, where installed, then shows what differs.
+# Usage: repro_check.sh [SOURCE [WORK]]   SOURCE defaults to this tree's top,
+#   WORK (kept afterwards for a look) to a new temporary folder, removed again
+#   when both builds are the same
+set -eu
+source=$(CDPATH='' cd -- "${1:-$(dirname -- "$0")/../..}" && pwd)
+made_work=""
+if [ -n "${2:-}" ]; then
+  work=$2
+else
+  work=$(mktemp -d "${TMPDIR:-/tmp}/quomira-repro.XXXXXX")
+  made_work=$work
+fi
+mkdir -p "$work"
+commit=$(git -C "$source" rev-parse HEAD)
+echo "Building $commit twice in $work"
+if [ -n "$(git -C "$source" status --porcelain --untracked-files=no)" ]; then
+  echo "(changes not committed are not built)"
+fi
+
+build() { # FOLDER TZ UMASK
+  rm -rf "$1"
+  git clone -q --no-local --no-checkout "$source" "$1"
+  git -C "$1" checkout -q "$commit"
+  (
+    cd "$1"
+    umask "$3"
+    export TZ="$2"
+    cmake --preset windows -DBUILD_TESTING=OFF >build.log 2>&1 \
+      && cmake --build --preset windows --target windows_package >>build.log 2>&1
+  ) || { echo "the build in $1 failed: see $1/build.log"; exit 1; }
+}
+
+build "$work/one/quomira100" UTC 022
+build "$work/second-place/q" Pacific/Chatham 077
+
+status=0
+for artefact in quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe; do
+  a=$work/one/quomira100/build/windows/packaging/windows/$artefact
+  b=$work/second-place/q/build/windows/packaging/windows/$artefact
+  if cmp -s "$a" "$b"; then
+    echo "same: $artefact ($(wc -c <"$a") bytes, sha256 $(sha256sum "$a" | cut -c1-16)...)"
+  else
+    echo "DIFFERENT: $artefact"
+    status=1
+    # Which of the files it carries differ (7-Zip also opens NSIS installers).
+    for side in a b; do
+      eval "file=\$$side"
+      rm -rf "$work/$artefact.$side"
+      if command -v 7z >/dev/null 2>&1; then
+        7z x -y -o"$work/$artefact.$side" "$file" >/dev/null 2>&1 || true
+      fi
+    done
+    if [ -d "$work/$artefact.a" ]; then
+      diff -rq "$work/$artefact.a" "$work/$artefact.b" | sed "s|$work/$artefact.[ab]/||g; s/^/  /" || true
+    fi
+    if command -v diffoscope >/dev/null 2>&1; then
+      diffoscope --text "$work/$artefact.diff.txt" "$a" "$b" >/dev/null 2>&1 || true
+      echo "  diffoscope's report: $work/$artefact.diff.txt"
+      head -n 40 "$work/$artefact.diff.txt" | sed 's/^/  /'
+    else
+      echo "  (install diffoscope to see what differs)"
+    fi
+  fi
+done
+if [ "$status" -eq 0 ] && [ -n "$made_work" ]; then
+  rm -rf "$made_work"
+fi
+exit $status

@@ -5,6 +5,7 @@
 // taken out again, every other byte of PATH kept.
 
 #include "packaging/windows/path_entry.h"
+#include "tests/support/stringify.h"
 
 #include <doctest/doctest.h>
 #include <string>

@@ -41,9 +41,9 @@ build: deps
 
 run: build
 	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
-	  echo "No display to show the window on: run it under Xvfb with  xvfb-run -a build/dev/app/Quomira100"; \
+	  echo "No display to show the window on: run it under Xvfb with  xvfb-run -a build/dev/app/qt/Quomira100"; \
 	else \
-	  build/dev/app/Quomira100; \
+	  build/dev/app/qt/Quomira100; \
 	fi
 
 test: test-deps build

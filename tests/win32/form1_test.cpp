@@ -321,11 +321,11 @@ TEST_CASE("the output box's text is the line it shows, for screen readers")
     HWND box = fixture.control("Picture1");
     CHECK(text(box) == "$1157.625");
     const auto read = gui::accessible(box);
-    REQUIRE(read);
+    REQUIRE(read.has_value());
     CHECK(read->name == "$1157.625");
     // The fields are named after their captions.
     const auto years = gui::accessible(fixture.control("Y"));
-    REQUIRE(years);
+    REQUIRE(years.has_value());
     CHECK(years->name == "# of Years (1-100)");
 }
 
@@ -450,7 +450,7 @@ TEST_CASE("captions lie beneath the controls that stand over them, borders and a
         gui::pump();
         const std::vector<COLORREF> without = onScreen(fixture.hwnd(), shared);
         ShowWindow(label, SW_SHOW);
-        REQUIRE(std::ranges::find(without, CLR_INVALID) == without.end());
+        REQUIRE(std::ranges::count(without, CLR_INVALID) == 0);
         CHECK(shown == without);
         CHECK(redrawn == without);
     }

@@ -7,6 +7,7 @@
 #include "tests/support/drawn_line.h"
 #include "tests/support/form1_fixture.h"
 #include "tests/support/form_places.h"
+#include "tests/support/warnings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -199,8 +200,7 @@ void AboutTest::keysCloseAndPress()
     QCOMPARE(dialog->isVisible(), !closes);
     // With nothing in the registry, System Info reports the tool unavailable.
     if (boxes)
-        QCOMPARE(fixture.boxes.boxes.front().prompt,
-            std::string("System Information Is Unavailable At This Time"));
+        QCOMPARE(fixture.boxes.boxes.front().prompt, std::string(testsupport::sysInfoUnavailable));
 }
 
 void AboutTest::mainWindowStaysUsable()

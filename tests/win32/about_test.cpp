@@ -141,8 +141,7 @@ TEST_CASE("keys of the About dialog")
     const Row rows[] = {
         { "Escape closes", false, VK_ESCAPE, true, {} },
         { "Enter on OK closes", false, VK_RETURN, true, {} },
-        { "Alt+S presses System Info", true, 'S', false,
-            { "Quomira100: System Information Is Unavailable At This Time" } },
+        { "Alt+S presses System Info", true, 'S', false, { sysInfoUnavailableBox() } },
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);

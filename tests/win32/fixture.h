@@ -8,6 +8,7 @@
 #include "tests/support/form_places.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell.h"
+#include "tests/support/warnings.h"
 #include "tests/win32/gui.h"
 #include "tests/win32/show.h"
 
@@ -22,6 +23,12 @@ using gui::text;
 using Texts = std::vector<std::string>;
 
 inline constexpr runtime::AppObject testApp { "Quomira100", 1, 0, 0 };
+
+// System Info's report as the catcher lists it: under the application's title.
+inline std::string sysInfoUnavailableBox()
+{
+    return std::string(testApp.title) + ": " + std::string(testsupport::sysInfoUnavailable);
+}
 
 // The DPI the windows are drawn at in this run: the system's own, which the
 // test script sets through Wine's registry.

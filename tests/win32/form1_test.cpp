@@ -239,9 +239,9 @@ TEST_CASE("a press prints the line, warns and repairs in the system's message bo
         Texts boxes;
         Texts fieldsAfter;
     };
-    const std::string amountWarning = "Error: Enter amount: Enter Correct amount";
-    const std::string yearWarning = "Error: Enter year: Enter year (1-100)";
-    const std::string rateWarning = "Error: Enter rate: Enter rate (.001-2.000)";
+    const std::string amountWarning = testsupport::amountWarning.titled();
+    const std::string yearWarning = testsupport::yearWarning.titled();
+    const std::string rateWarning = testsupport::rateWarning.titled();
     const Row rows[] = {
         { "year 1 is exactly 110", "1", "0.1", "100", "$110", {}, { "1", "0.1", "100" } },
         { "year 6 sums products", "6", "0.1", "100", "$177.15609999999998", {},

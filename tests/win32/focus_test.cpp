@@ -122,11 +122,14 @@ TEST_CASE("after the System Info box the About dialog is active again and its ke
     HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
     REQUIRE(text(sysInfo) == "&System Info...");
     checkActiveWithFocus(about, sysInfo);
-    // Space presses the focused button again; Enter then presses OK.
+    // Space and Enter press the focused button again; Escape then closes.
     gui::key(VK_SPACE);
     CHECK(fixture.catcher.boxes.size() == 2);
     checkActiveWithFocus(about, sysInfo);
     gui::key(VK_RETURN);
+    CHECK(fixture.catcher.boxes.size() == 3);
+    checkActiveWithFocus(about, sysInfo);
+    gui::key(VK_ESCAPE);
     CHECK_FALSE(IsWindowVisible(about));
     CHECK(IsWindowEnabled(fixture.hwnd()));
 }

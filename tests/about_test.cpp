@@ -173,18 +173,27 @@ void AboutTest::aboutWhileOpenShowsTheSameDialog()
 
 void AboutTest::keysCloseAndPress_data()
 {
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<int>("boxes");
 
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << 0;
-    QTest::newRow("Enter on OK") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 0;
-    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << false << 1;
+    // Enter presses the focused button, OK while neither has the focus;
+    // Escape closes from anywhere.
+    QTest::newRow("Escape") << "cmdOK" << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << 0;
+    QTest::newRow("Escape on System Info")
+        << "cmdSysInfo" << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << 0;
+    QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return) << int(Qt::NoModifier) << true
+                                 << 0;
+    QTest::newRow("Enter on System Info")
+        << "cmdSysInfo" << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 1;
+    QTest::newRow("Alt+S") << "cmdOK" << int(Qt::Key_S) << int(Qt::AltModifier) << false << 1;
 }
 
 void AboutTest::keysCloseAndPress()
 {
+    QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, closes);
@@ -194,6 +203,11 @@ void AboutTest::keysCloseAndPress()
     qt::frmAbout* dialog = fixture.dialog();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
+    // Reached as a keyboard user reaches it.
+    for (int tab = 0; tab < 2 && dialog->focusWidget() != fixture.inDialog(qPrintable(focus));
+         ++tab)
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(dialog->focusWidget(), fixture.inDialog(qPrintable(focus)));
     QTest::keyClick(dialog->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     // An access key presses its button with a short animation.
     QTRY_COMPARE(int(fixture.boxes.boxes.size()), boxes);

@@ -58,6 +58,7 @@ private slots:
     void dialogAsTabled();
     void showsTitleAndVersionOnEveryLoad();
     void aboutWhileOpenShowsTheSameDialog();
+    void tabGoesRoundTheButtons();
     void keysCloseAndPress_data();
     void keysCloseAndPress();
     void mainWindowStaysUsable();
@@ -169,6 +170,35 @@ void AboutTest::aboutWhileOpenShowsTheSameDialog()
     fixture.chooseAbout();
     QCOMPARE(fixture.dialogs(), QList<qt::frmAbout*> { first });
     QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
+}
+
+void AboutTest::tabGoesRoundTheButtons()
+{
+    // From the first button Tab goes once round the tab order and back to
+    // it; Shift+Tab goes round the other way.
+    QStringList order;
+    for (const runtime::ControlDef* control : runtime::tabOrder(frm_about::form))
+        order << QString::fromUtf8(control->name.data(), qsizetype(control->name.size()));
+    QStringList forward = order.mid(1);
+    forward << order.front();
+    QStringList backward;
+    for (qsizetype i = order.size() - 1; i >= 0; --i)
+        backward << order[i];
+    Fixture fixture;
+    fixture.chooseAbout();
+    qt::frmAbout* dialog = fixture.dialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QCOMPARE(dialog->focusWidget()->objectName(), order.front());
+    for (const auto& [modifiers, expected] :
+        { std::pair { Qt::NoModifier, forward }, std::pair { Qt::ShiftModifier, backward } }) {
+        QStringList visited;
+        for (qsizetype step = 0; step < order.size(); ++step) {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, modifiers);
+            visited << dialog->focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
 }
 
 void AboutTest::keysCloseAndPress_data()

@@ -128,6 +128,26 @@ TEST_CASE("About while the dialog is open shows the same dialog without loading 
     CHECK(text(title) == "Quomira100");
 }
 
+TEST_CASE("Tab and Shift+Tab go round the About dialog's buttons")
+{
+    Fixture fixture;
+    fixture.choose("About");
+    HWND about = aboutDialog();
+    REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == about; }));
+    // Each button by its caption, the only text the dialog shows once.
+    const auto button = [&](std::string_view name) {
+        const std::string caption(runtime::controlNamed(frm_about::form, name).caption);
+        for (HWND each = GetWindow(about, GW_CHILD); each; each = GetWindow(each, GW_HWNDNEXT))
+            if (text(each) == caption)
+                return each;
+        return HWND(nullptr);
+    };
+    const Texts order = tabOrderNames(frm_about::form);
+    REQUIRE(GetFocus() == button(order.front()));
+    CHECK(tabWalk(order, button, {}) == walkedForward(order));
+    CHECK(tabWalk(order, button, { VK_SHIFT }) == walkedBackward(order));
+}
+
 TEST_CASE("keys of the About dialog")
 {
     // Enter presses the focused button, as in any dialog, and the default

@@ -14,22 +14,19 @@ TEST_SUITE_BEGIN("Form1");
 
 TEST_CASE("controls stand as tabled at the window's DPI")
 {
-    struct Row
-    {
-        std::string name;
-        std::string windowClass;
-        std::string caption;
-    };
-    const Row rows[] = {
-        { "Y", "Edit", "" },
-        { "Label1", "Static", "# of Years (1-100)" },
-        { "R", "Edit", "" },
-        { "Label2", "Static", "Quomira (.001-2.000)" },
-        { "Label3", "Static", "Amount" },
-        { "A", "Edit", "" },
-        { "Picture1", "Static", "" },
-        { "Command1", "Button", "Calculate Quomira" },
-        { "Label4", "Static", "Results" },
+    // The window class that stands for each kind of control.
+    const auto windowClass = [](runtime::ControlKind kind) -> std::string {
+        switch (kind) {
+        case runtime::ControlKind::TextBox:
+            return "Edit";
+        case runtime::ControlKind::CommandButton:
+            return "Button";
+        case runtime::ControlKind::Label:
+        case runtime::ControlKind::PictureBox:
+        case runtime::ControlKind::Image:
+            return "Static";
+        }
+        return "(none)";
     };
     Fixture fixture;
     const int dpi = expectedDpi();
@@ -37,12 +34,12 @@ TEST_CASE("controls stand as tabled at the window's DPI")
     RECT client;
     GetClientRect(fixture.hwnd(), &client);
     CHECK(client == clientRect(form1::form, dpi));
-    for (const Row& row : rows) {
-        CAPTURE(row.name);
-        HWND control = fixture.control(row.name.c_str());
-        CHECK(placeInParent(control) == tabled(form1::form, row.name, dpi));
-        CHECK(gui::className(control) == row.windowClass);
-        CHECK(text(control) == row.caption);
+    for (const runtime::ControlDef& def : form1::form.controls) {
+        CAPTURE(std::string(def.name));
+        HWND control = fixture.control(def.name);
+        CHECK(placeInParent(control) == tabled(form1::form, def.name, dpi));
+        CHECK(gui::className(control) == windowClass(def.kind));
+        CHECK(text(control) == def.caption);
         CHECK(GetParent(control) == fixture.hwnd());
     }
 }
@@ -190,21 +187,12 @@ TEST_CASE("starts empty with the focus in the years field")
 TEST_CASE("Tab and Shift+Tab visit the fields, the output box and the button")
 {
     Fixture fixture;
-    const auto visit = [&](std::initializer_list<WORD> modifiers) {
-        Texts visited;
-        for (int step = 0; step < 5; ++step) {
-            gui::keys(modifiers, VK_TAB);
-            REQUIRE(gui::settle());
-            std::string name = "(none)";
-            for (const char* control : { "Y", "R", "A", "Picture1", "Command1" })
-                if (GetFocus() == fixture.control(control))
-                    name = control;
-            visited.push_back(name);
-        }
-        return visited;
-    };
-    CHECK(visit({}) == Texts { "R", "A", "Picture1", "Command1", "Y" });
-    CHECK(visit({ VK_SHIFT }) == Texts { "Command1", "Picture1", "A", "R", "Y" });
+    const Texts order = tabOrderNames(form1::form);
+    REQUIRE(GetFocus() == fixture.control(order.front()));
+    CHECK(tabWalk(order, [&](std::string_view name) { return fixture.control(name); }, {})
+        == walkedForward(order));
+    CHECK(tabWalk(order, [&](std::string_view name) { return fixture.control(name); }, { VK_SHIFT })
+        == walkedBackward(order));
 }
 
 TEST_CASE("each caption is made just before the control it names")

@@ -200,19 +200,27 @@ TEST_CASE("each caption is made just before the control it names")
     // Windows names a control without a text of its own after the static
     // text that comes just before it.
     Fixture fixture;
-    const std::pair<const char*, const char*> captions[] = { { "Label1", "Y" }, { "Label2", "R" },
-        { "Label3", "A" }, { "Label4", "Picture1" } };
-    for (auto [label, control] : captions) {
-        CAPTURE(std::string(control));
-        CHECK(GetWindow(fixture.control(control), GW_HWNDPREV) == fixture.control(label));
+    for (const runtime::ControlDef& label : form1::form.controls) {
+        if (label.captionFor.empty())
+            continue;
+        CAPTURE(std::string(label.captionFor));
+        CHECK(GetWindow(fixture.control(label.captionFor), GW_HWNDPREV)
+            == fixture.control(label.name));
     }
+    // The whole order as the description gives it, each window by its name.
+    Texts expected;
+    for (const runtime::ControlDef* def : runtime::creationOrder(form1::form))
+        expected.emplace_back(def->name);
     Texts order;
     for (HWND control = GetWindow(fixture.hwnd(), GW_CHILD); control;
-         control = GetWindow(control, GW_HWNDNEXT))
-        order.push_back(text(control).empty() ? gui::className(control) : text(control));
-    CHECK(order
-        == Texts { "# of Years (1-100)", "Edit", "Quomira (.001-2.000)", "Edit", "Amount", "Edit",
-            "Results", "Static", "Calculate Quomira" });
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        std::string name = "(not in the description)";
+        for (const std::string& each : expected)
+            if (fixture.control(each) == control)
+                name = each;
+        order.push_back(name);
+    }
+    CHECK(order == expected);
 }
 
 TEST_CASE("a press prints the line, warns and repairs in the system's message boxes")

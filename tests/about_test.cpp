@@ -7,6 +7,7 @@
 #include "tests/support/drawn_line.h"
 #include "tests/support/form1_fixture.h"
 #include "tests/support/form_places.h"
+#include "tests/support/warnings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,7 @@ private slots:
     void dialogAsTabled();
     void showsTitleAndVersionOnEveryLoad();
     void aboutWhileOpenShowsTheSameDialog();
+    void tabGoesRoundTheButtons();
     void keysCloseAndPress_data();
     void keysCloseAndPress();
     void mainWindowStaysUsable();
@@ -170,20 +172,58 @@ void AboutTest::aboutWhileOpenShowsTheSameDialog()
     QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
 }
 
+void AboutTest::tabGoesRoundTheButtons()
+{
+    // From the first button Tab goes once round the tab order and back to
+    // it; Shift+Tab goes round the other way.
+    QStringList order;
+    for (const runtime::ControlDef* control : runtime::tabOrder(frm_about::form))
+        order << QString::fromUtf8(control->name.data(), qsizetype(control->name.size()));
+    QStringList forward = order.mid(1);
+    forward << order.front();
+    QStringList backward;
+    for (qsizetype i = order.size() - 1; i >= 0; --i)
+        backward << order[i];
+    Fixture fixture;
+    fixture.chooseAbout();
+    qt::frmAbout* dialog = fixture.dialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QCOMPARE(dialog->focusWidget()->objectName(), order.front());
+    for (const auto& [modifiers, expected] :
+        { std::pair { Qt::NoModifier, forward }, std::pair { Qt::ShiftModifier, backward } }) {
+        QStringList visited;
+        for (qsizetype step = 0; step < order.size(); ++step) {
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, modifiers);
+            visited << dialog->focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+}
+
 void AboutTest::keysCloseAndPress_data()
 {
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<int>("boxes");
 
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << 0;
-    QTest::newRow("Enter on OK") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 0;
-    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << false << 1;
+    // Enter presses the focused button, OK while neither has the focus;
+    // Escape closes from anywhere.
+    QTest::newRow("Escape") << "cmdOK" << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << 0;
+    QTest::newRow("Escape on System Info")
+        << "cmdSysInfo" << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << 0;
+    QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return) << int(Qt::NoModifier) << true
+                                 << 0;
+    QTest::newRow("Enter on System Info")
+        << "cmdSysInfo" << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 1;
+    QTest::newRow("Alt+S") << "cmdOK" << int(Qt::Key_S) << int(Qt::AltModifier) << false << 1;
 }
 
 void AboutTest::keysCloseAndPress()
 {
+    QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, closes);
@@ -193,14 +233,18 @@ void AboutTest::keysCloseAndPress()
     qt::frmAbout* dialog = fixture.dialog();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
+    // Reached as a keyboard user reaches it.
+    for (int tab = 0; tab < 2 && dialog->focusWidget() != fixture.inDialog(qPrintable(focus));
+         ++tab)
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(dialog->focusWidget(), fixture.inDialog(qPrintable(focus)));
     QTest::keyClick(dialog->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     // An access key presses its button with a short animation.
     QTRY_COMPARE(int(fixture.boxes.boxes.size()), boxes);
     QCOMPARE(dialog->isVisible(), !closes);
     // With nothing in the registry, System Info reports the tool unavailable.
     if (boxes)
-        QCOMPARE(fixture.boxes.boxes.front().prompt,
-            std::string("System Information Is Unavailable At This Time"));
+        QCOMPARE(fixture.boxes.boxes.front().prompt, std::string(testsupport::sysInfoUnavailable));
 }
 
 void AboutTest::mainWindowStaysUsable()

@@ -32,10 +32,19 @@ QString qs(std::string_view text)
 } // namespace
 
 // Where a control of the main window stands, from its description.
-static QRect placeOf(const char* name)
+static QRect placeOf(std::string_view name)
 {
     const form_places::Place place = form_places::place(form1::form, name);
     return { place.left, place.top, place.width, place.height };
+}
+
+// The names of the controls that take the focus, in the described tab order.
+static QStringList tabOrder()
+{
+    QStringList names;
+    for (const runtime::ControlDef* control : runtime::tabOrder(form1::form))
+        names << qs(control->name);
+    return names;
 }
 
 class Form1Test : public QObject
@@ -69,24 +78,10 @@ void Form1Test::controlsStandAsTabled_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("place");
 
-    QTest::newRow("Y") << "Y"
-                       << "" << placeOf("Y");
-    QTest::newRow("Label1") << "Label1"
-                            << "# of Years (1-100)" << placeOf("Label1");
-    QTest::newRow("R") << "R"
-                       << "" << placeOf("R");
-    QTest::newRow("Label2") << "Label2"
-                            << "Quomira (.001-2.000)" << placeOf("Label2");
-    QTest::newRow("Label3") << "Label3"
-                            << "Amount" << placeOf("Label3");
-    QTest::newRow("A") << "A"
-                       << "" << placeOf("A");
-    QTest::newRow("Picture1") << "Picture1"
-                              << "" << placeOf("Picture1");
-    QTest::newRow("Command1") << "Command1"
-                              << "Calculate Quomira" << placeOf("Command1");
-    QTest::newRow("Label4") << "Label4"
-                            << "Results" << placeOf("Label4");
+    // Every control the description has, so that one the window lacks fails.
+    for (const runtime::ControlDef& control : form1::form.controls)
+        QTest::newRow(qs(control.name).toUtf8().constData())
+            << qs(control.name) << qs(control.caption) << placeOf(control.name);
 }
 
 void Form1Test::controlsStandAsTabled()
@@ -95,7 +90,8 @@ void Form1Test::controlsStandAsTabled()
     QFETCH(QString, caption);
     QFETCH(QRect, place);
     Fixture fixture;
-    QWidget* control = fixture.control(qPrintable(name));
+    auto* control = fixture.form.findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable("the window has no control " + name));
     QCOMPARE(control->geometry(), place);
     QCOMPARE(control->parentWidget(), fixture.form.centralWidget());
     if (auto* label = qobject_cast<QLabel*>(control))
@@ -139,13 +135,25 @@ void Form1Test::startsEmptyWithFocusInYears()
 
 void Form1Test::tabVisitsFieldsOutputAndButton()
 {
+    // From the first control Tab goes once round the tab order and back to
+    // it; Shift+Tab goes round the other way.
+    const QStringList order = tabOrder();
+    QStringList forward = order.mid(1);
+    forward << order.front();
+    QStringList backward;
+    for (qsizetype i = order.size() - 1; i >= 0; --i)
+        backward << order[i];
     Fixture fixture;
-    QStringList visited;
-    for (int step = 0; step < 5; ++step) {
-        QTest::keyClick(fixture.form.focusWidget(), Qt::Key_Tab);
-        visited << fixture.form.focusWidget()->objectName();
+    QCOMPARE(fixture.form.focusWidget()->objectName(), order.front());
+    for (const auto& [modifiers, expected] :
+        { std::pair { Qt::NoModifier, forward }, std::pair { Qt::ShiftModifier, backward } }) {
+        QStringList visited;
+        for (qsizetype step = 0; step < order.size(); ++step) {
+            QTest::keyClick(fixture.form.focusWidget(), Qt::Key_Tab, modifiers);
+            visited << fixture.form.focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
     }
-    QCOMPARE(visited, (QStringList { "R", "A", "Picture1", "Command1", "Y" }));
 }
 
 void Form1Test::enterInAFieldPressesNothing()

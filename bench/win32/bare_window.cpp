@@ -4,35 +4,62 @@
 // The floor for the start of the Windows program: a bare Win32 window with
 // the same controls at the same places (three edit fields, four captions, an
 // output box, a button and a menu bar with two commands), made with the
-// system's calls directly and nothing else, then shown.
+// system's calls directly and nothing else, then shown. Its captions and
+// places are those of the main window's description; none of the program's
+// runtime is used to build it.
 
+#include "app/form1_layout.h"
+
+#include <string_view>
 #include <windows.h>
 
 namespace {
 
-struct Control
-{
-    const wchar_t* className;
-    const wchar_t* text;
-    DWORD style;
-    DWORD extendedStyle;
-    int left, top, width, height; // twips
-};
-
-// Caption before field, as a screen reader expects, in the window's order.
-constexpr Control controls[] {
-    { L"STATIC", L"# of Years (1-100)", 0, 0, 600, 120, 1335, 255 },
-    { L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 1920, 120, 735, 285 },
-    { L"STATIC", L"Quomira (.001-2.000)", 0, 0, 120, 480, 1815, 255 },
-    { L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 1920, 480, 735, 285 },
-    { L"STATIC", L"Amount", 0, 0, 1320, 840, 615, 255 },
-    { L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 1920, 840, 1095, 285 },
-    { L"STATIC", L"", WS_TABSTOP | SS_NOTIFY, WS_EX_CLIENTEDGE, 2760, 360, 2175, 375 },
-    { L"BUTTON", L"Calculate Quomira", WS_TABSTOP | BS_PUSHBUTTON, 0, 3120, 840, 1935, 375 },
-    { L"STATIC", L"Results", 0, 0, 3000, 120, 615, 255 },
-};
-
 int pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+
+// A caption as the system takes it, in a buffer of its own: the bare window
+// uses no more of the C++ library than the description itself.
+struct Wide
+{
+    wchar_t text[128] = {};
+    explicit Wide(std::string_view utf8)
+    {
+        const int length =
+            MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text, 127);
+        text[length > 0 ? length : 0] = L'\0';
+    }
+};
+
+void makeControl(const runtime::ControlDef& control, HWND window, HFONT font, UINT dpi)
+{
+    const wchar_t* className = L"STATIC";
+    DWORD style = 0;
+    DWORD extendedStyle = 0;
+    switch (control.kind) {
+    case runtime::ControlKind::TextBox:
+        className = L"EDIT";
+        style = WS_TABSTOP | ES_AUTOHSCROLL;
+        extendedStyle = WS_EX_CLIENTEDGE;
+        break;
+    case runtime::ControlKind::PictureBox:
+        style = WS_TABSTOP | SS_NOTIFY;
+        extendedStyle = WS_EX_CLIENTEDGE;
+        break;
+    case runtime::ControlKind::CommandButton:
+        className = L"BUTTON";
+        style = WS_TABSTOP | BS_PUSHBUTTON;
+        break;
+    case runtime::ControlKind::Label:
+    case runtime::ControlKind::Image:
+        break;
+    }
+    const runtime::TwipsRect& place = control.place;
+    const HWND child = CreateWindowExW(extendedStyle, className, Wide(control.caption).text,
+        WS_CHILD | WS_VISIBLE | style, pixels(place.left, dpi), pixels(place.top, dpi),
+        pixels(place.width, dpi), pixels(place.height, dpi), window, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -60,24 +87,36 @@ int main()
     windowClass.lpszClassName = L"BareWindow";
     RegisterClassW(&windowClass);
 
+    // Exit is the first command: 1 closes the window.
     const HMENU menu = CreateMenu();
-    AppendMenuW(menu, MF_STRING, 1, L"Exit");
-    AppendMenuW(menu, MF_STRING, 2, L"About");
+    UINT_PTR id = 1;
+    for (const runtime::MenuCommandDef& command : form1::form.menu)
+        AppendMenuW(menu, MF_STRING, id++, Wide(command.caption).text);
 
     const UINT dpi = GetDpiForSystem();
     const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX;
-    RECT frame { 0, 0, pixels(5175, dpi), pixels(1320, dpi) };
+    RECT frame { 0, 0, pixels(form1::form.clientWidth, dpi),
+        pixels(form1::form.clientHeight, dpi) };
     AdjustWindowRectEx(&frame, style, TRUE, 0);
-    const HWND window =
-        CreateWindowExW(0, L"BareWindow", L"Quomira 1.00", style, CW_USEDEFAULT, CW_USEDEFAULT,
-            frame.right - frame.left, frame.bottom - frame.top, nullptr, menu, instance, nullptr);
+    const HWND window = CreateWindowExW(0, L"BareWindow", Wide(form1::form.caption).text, style,
+        CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+        menu, instance, nullptr);
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    for (const Control& control : controls) {
-        const HWND child = CreateWindowExW(control.extendedStyle, control.className, control.text,
-            WS_CHILD | WS_VISIBLE | control.style, pixels(control.left, dpi),
-            pixels(control.top, dpi), pixels(control.width, dpi), pixels(control.height, dpi),
-            window, nullptr, instance, nullptr);
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // Each field's caption just before it, as a screen reader expects; the
+    // rest in the description's order.
+    const auto namesField = [](const runtime::ControlDef& control) {
+        for (const runtime::ControlDef& field : form1::form.controls)
+            if (field.name == control.captionFor && field.kind == runtime::ControlKind::TextBox)
+                return true;
+        return false;
+    };
+    for (const runtime::ControlDef& control : form1::form.controls) {
+        if (namesField(control))
+            continue;
+        for (const runtime::ControlDef& caption : form1::form.controls)
+            if (control.kind == runtime::ControlKind::TextBox && caption.captionFor == control.name)
+                makeControl(caption, window, font, dpi);
+        makeControl(control, window, font, dpi);
     }
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);

@@ -297,8 +297,31 @@ LRESULT CALLBACK FormWindow::focusChanging(int code, WPARAM wParam, LPARAM lPara
         auto* gaining = reinterpret_cast<HWND>(wParam);
         HWND root = gaining ? GetAncestor(gaining, GA_ROOT) : nullptr;
         if (root && root != gaining && isFormWindow(root))
-            if (auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA)))
+            if (auto* form =
+                    reinterpret_cast<FormWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA))) {
                 form->lastFocus_ = gaining;
+                // As the dialog manager does in a dialog: in a form with a
+                // default button the push button that gets the focus is the
+                // default while it has it, drawn so and pressed by Enter; with
+                // the focus elsewhere the form's own default is. A form
+                // without a default button keeps every button plain.
+                if (!form->form_.defaultButton.empty()) {
+                    const Control* chosen = &form->find(form->form_.defaultButton);
+                    for (const auto& control : form->controls_)
+                        if (control->window == gaining
+                            && control->def->kind == ControlKind::CommandButton)
+                            chosen = control.get();
+                    for (const auto& control : form->controls_) {
+                        if (control->def->kind != ControlKind::CommandButton)
+                            continue;
+                        const LONG style =
+                            control.get() == chosen ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+                        if ((GetWindowLongW(control->window, GWL_STYLE) & BS_TYPEMASK) != style)
+                            SendMessageW(
+                                control->window, BM_SETSTYLE, static_cast<WPARAM>(style), TRUE);
+                    }
+                }
+            }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -350,8 +373,13 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
     case DM_GETDEFID:
+        // The button Enter presses: the focused one, else the form's default
+        // (the system's own Tab handling asks this too).
         if (form_.defaultButton.empty())
             return 0;
+        for (const auto& control : controls_)
+            if (control->window == GetFocus() && control->def->kind == ControlKind::CommandButton)
+                return MAKELRESULT(control->id, DC_HASDEFID);
         return MAKELRESULT(find(form_.defaultButton).id, DC_HASDEFID);
     case WM_CTLCOLORSTATIC: {
         auto* dc = reinterpret_cast<HDC>(wParam);

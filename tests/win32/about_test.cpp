@@ -128,21 +128,47 @@ TEST_CASE("About while the dialog is open shows the same dialog without loading 
     CHECK(text(title) == "Quomira100");
 }
 
+TEST_CASE("Tab and Shift+Tab go round the About dialog's buttons")
+{
+    Fixture fixture;
+    fixture.choose("About");
+    HWND about = aboutDialog();
+    REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == about; }));
+    // Each button by its caption, the only text the dialog shows once.
+    const auto button = [&](std::string_view name) {
+        const std::string caption(runtime::controlNamed(frm_about::form, name).caption);
+        for (HWND each = GetWindow(about, GW_CHILD); each; each = GetWindow(each, GW_HWNDNEXT))
+            if (text(each) == caption)
+                return each;
+        return HWND(nullptr);
+    };
+    const Texts order = tabOrderNames(frm_about::form);
+    REQUIRE(GetFocus() == button(order.front()));
+    CHECK(tabWalk(order, button, {}) == walkedForward(order));
+    CHECK(tabWalk(order, button, { VK_SHIFT }) == walkedBackward(order));
+}
+
 TEST_CASE("keys of the About dialog")
 {
+    // Enter presses the focused button, as in any dialog, and the default
+    // button OK while neither button has the focus; Escape closes from
+    // anywhere.
     struct Row
     {
         std::string name;
+        bool tabToSysInfo;
         bool alt;
         WORD key;
         bool closes;
         Texts boxes;
     };
     const Row rows[] = {
-        { "Escape closes", false, VK_ESCAPE, true, {} },
-        { "Enter on OK closes", false, VK_RETURN, true, {} },
-        { "Alt+S presses System Info", true, 'S', false,
-            { "Quomira100: System Information Is Unavailable At This Time" } },
+        { "Escape closes", false, false, VK_ESCAPE, true, {} },
+        { "Escape on System Info closes", true, false, VK_ESCAPE, true, {} },
+        { "Enter on OK closes", false, false, VK_RETURN, true, {} },
+        { "Enter on System Info presses it", true, false, VK_RETURN, false,
+            { sysInfoUnavailableBox() } },
+        { "Alt+S presses System Info", false, true, 'S', false, { sysInfoUnavailableBox() } },
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);
@@ -150,6 +176,13 @@ TEST_CASE("keys of the About dialog")
         fixture.choose("About");
         HWND about = aboutDialog();
         REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == about; }));
+        HWND ok = GetDlgItem(about, LOWORD(SendMessageW(about, DM_GETDEFID, 0, 0)));
+        HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
+        REQUIRE(text(sysInfo) == "&System Info...");
+        if (row.tabToSysInfo) {
+            gui::key(VK_TAB);
+            REQUIRE(GetFocus() == sysInfo);
+        }
         gui::keys(
             row.alt ? std::initializer_list<WORD> { VK_MENU } : std::initializer_list<WORD> {},
             row.key);
@@ -161,6 +194,59 @@ TEST_CASE("keys of the About dialog")
             CHECK(box.othersDisabled);
         CHECK(IsWindowEnabled(about));
         CHECK(IsWindowEnabled(fixture.hwnd()));
+    }
+}
+
+TEST_CASE("the focused button of the About dialog is its default while it has the focus")
+{
+    // Drawn with the default frame, and so pressed by Enter, however the
+    // focus came to it; OK is the default again once the focus is back on it.
+    struct Row
+    {
+        std::string name;
+        bool byTab;
+    };
+    const Row rows[] = {
+        { "Tab to System Info", true },
+        { "the focus put on System Info, as a click or its access key puts it", false },
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        Fixture fixture;
+        fixture.choose("About");
+        HWND about = aboutDialog();
+        REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == about; }));
+        HWND ok = GetDlgItem(about, LOWORD(SendMessageW(about, DM_GETDEFID, 0, 0)));
+        HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
+        const auto defaults = [&] {
+            return std::vector<bool> {
+                (GetWindowLongW(ok, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON,
+                (GetWindowLongW(sysInfo, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON,
+            };
+        };
+        REQUIRE(GetFocus() == ok);
+        CHECK(defaults() == std::vector<bool> { true, false });
+        if (row.byTab)
+            gui::key(VK_TAB);
+        else
+            SetFocus(sysInfo);
+        REQUIRE(GetFocus() == sysInfo);
+        CHECK(defaults() == std::vector<bool> { false, true });
+        // Twice: the focus is given back to System Info after each box.
+        for (std::size_t pressed = 1; pressed <= 2; ++pressed) {
+            CAPTURE(pressed);
+            gui::key(VK_RETURN);
+            CHECK(fixture.catcher.boxes.size() == pressed);
+            REQUIRE(gui::pumpUntil([&] { return GetFocus() == sysInfo; }));
+            CHECK(IsWindowVisible(about));
+        }
+        gui::keys({ VK_SHIFT }, VK_TAB);
+        REQUIRE(gui::settle());
+        REQUIRE(GetFocus() == ok);
+        CHECK(defaults() == std::vector<bool> { true, false });
+        gui::key(VK_RETURN);
+        CHECK_FALSE(IsWindowVisible(about));
+        CHECK(fixture.catcher.boxes.size() == 2);
     }
 }
 

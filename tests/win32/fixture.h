@@ -8,12 +8,15 @@
 #include "tests/support/form_places.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell.h"
+#include "tests/support/warnings.h"
 #include "tests/win32/gui.h"
 #include "tests/win32/show.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <doctest/doctest.h>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,12 @@ using gui::text;
 using Texts = std::vector<std::string>;
 
 inline constexpr runtime::AppObject testApp { "Quomira100", 1, 0, 0 };
+
+// System Info's report as the catcher lists it: under the application's title.
+inline std::string sysInfoUnavailableBox()
+{
+    return std::string(testApp.title) + ": " + std::string(testsupport::sysInfoUnavailable);
+}
 
 // The DPI the windows are drawn at in this run: the system's own, which the
 // test script sets through Wine's registry.
@@ -51,6 +60,45 @@ inline RECT clientRect(const runtime::FormDef& form, int dpi)
 {
     const form_places::Size size = form_places::clientSize(form, dpi);
     return rect(0, 0, size.width, size.height);
+}
+
+// The names of the controls of `form` that take the focus, in tab order.
+inline Texts tabOrderNames(const runtime::FormDef& form)
+{
+    Texts names;
+    for (const runtime::ControlDef* control : runtime::tabOrder(form))
+        names.emplace_back(control->name);
+    return names;
+}
+
+// From the first control of `order`, Tab goes once round it and back to the
+// first; Shift+Tab goes round the other way.
+inline Texts walkedForward(const Texts& order)
+{
+    Texts walked(order.begin() + 1, order.end());
+    walked.push_back(order.front());
+    return walked;
+}
+
+inline Texts walkedBackward(const Texts& order) { return Texts(order.rbegin(), order.rend()); }
+
+// The controls the focus visits as Tab is pressed, with `modifiers` held,
+// once for each control of `order`: each named from `order` by the window
+// `control` gives for the name, or "(none)".
+inline Texts tabWalk(const Texts& order, const std::function<HWND(std::string_view)>& control,
+    std::initializer_list<WORD> modifiers)
+{
+    Texts visited;
+    for (std::size_t step = 0; step < order.size(); ++step) {
+        gui::keys(modifiers, VK_TAB);
+        REQUIRE(gui::settle());
+        std::string name = "(none)";
+        for (const std::string& each : order)
+            if (GetFocus() == control(each))
+                name = each;
+        visited.push_back(name);
+    }
+    return visited;
 }
 
 // The windows of this thread that are forms and shown, by caption.

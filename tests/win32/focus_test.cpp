@@ -55,8 +55,8 @@ TEST_CASE("after each box the window and the control that had the focus have it 
     };
     const Row rows[] = {
         { "three warnings", "", "", "",
-            { "Error: Enter amount: Enter Correct amount", "Error: Enter year: Enter year (1-100)",
-                "Error: Enter rate: Enter rate (.001-2.000)" } },
+            { testsupport::amountWarning.titled(), testsupport::yearWarning.titled(),
+                testsupport::rateWarning.titled() } },
         { "the overflow error", "7", "2", "1e300",
             { "Quomira100: Run-time error '6':\n\nOverflow" } },
     };
@@ -92,8 +92,8 @@ TEST_CASE("after a box over a field, typed keys reach that field")
     HWND amount = fixture.control("A");
     SetFocus(amount);
     SendMessageW(amount, EM_SETSEL, 3, 3);
-    fixture.boxes.msgBox(
-        "Enter Correct amount", runtime::MessageBoxes::OkOnly, "Error: Enter amount");
+    fixture.boxes.msgBox(testsupport::amountWarning.prompt, runtime::MessageBoxes::OkOnly,
+        testsupport::amountWarning.title);
     REQUIRE(fixture.catcher.boxes.size() == 1);
     CHECK(fixture.catcher.boxes.front().owner == fixture.hwnd());
     checkActiveWithFocus(fixture.hwnd(), amount);
@@ -111,8 +111,7 @@ TEST_CASE("after the System Info box the About dialog is active again and its ke
     // The access key clicks System Info, which so takes the focus.
     gui::keys({ VK_MENU }, 'S');
     REQUIRE(gui::settle());
-    REQUIRE(fixture.catcher.seen()
-        == Texts { "Quomira100: System Information Is Unavailable At This Time" });
+    REQUIRE(fixture.catcher.seen() == Texts { sysInfoUnavailableBox() });
     const auto& box = fixture.catcher.boxes.front();
     CHECK(box.owner == about);
     CHECK(box.othersDisabled);
@@ -123,11 +122,14 @@ TEST_CASE("after the System Info box the About dialog is active again and its ke
     HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
     REQUIRE(text(sysInfo) == "&System Info...");
     checkActiveWithFocus(about, sysInfo);
-    // Space presses the focused button again; Enter then presses OK.
+    // Space and Enter press the focused button again; Escape then closes.
     gui::key(VK_SPACE);
     CHECK(fixture.catcher.boxes.size() == 2);
     checkActiveWithFocus(about, sysInfo);
     gui::key(VK_RETURN);
+    CHECK(fixture.catcher.boxes.size() == 3);
+    checkActiveWithFocus(about, sysInfo);
+    gui::key(VK_ESCAPE);
     CHECK_FALSE(IsWindowVisible(about));
     CHECK(IsWindowEnabled(fixture.hwnd()));
 }
@@ -224,8 +226,8 @@ TEST_CASE("a box raised while the program is in the background comes to the fore
     REQUIRE(system.hooked());
     ForeignWindow other;
     REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == other.window(); }));
-    fixture.boxes.msgBox(
-        "Enter Correct amount", runtime::MessageBoxes::OkOnly, "Error: Enter amount");
+    fixture.boxes.msgBox(testsupport::amountWarning.prompt, runtime::MessageBoxes::OkOnly,
+        testsupport::amountWarning.title);
     REQUIRE(fixture.catcher.boxes.size() == 1);
     CHECK(fixture.catcher.boxes.front().foreground);
     // Owned by the form that was active last, modal to the program, and

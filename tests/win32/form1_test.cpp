@@ -14,22 +14,19 @@ TEST_SUITE_BEGIN("Form1");
 
 TEST_CASE("controls stand as tabled at the window's DPI")
 {
-    struct Row
-    {
-        std::string name;
-        std::string windowClass;
-        std::string caption;
-    };
-    const Row rows[] = {
-        { "Y", "Edit", "" },
-        { "Label1", "Static", "# of Years (1-100)" },
-        { "R", "Edit", "" },
-        { "Label2", "Static", "Quomira (.001-2.000)" },
-        { "Label3", "Static", "Amount" },
-        { "A", "Edit", "" },
-        { "Picture1", "Static", "" },
-        { "Command1", "Button", "Calculate Quomira" },
-        { "Label4", "Static", "Results" },
+    // The window class that stands for each kind of control.
+    const auto windowClass = [](runtime::ControlKind kind) -> std::string {
+        switch (kind) {
+        case runtime::ControlKind::TextBox:
+            return "Edit";
+        case runtime::ControlKind::CommandButton:
+            return "Button";
+        case runtime::ControlKind::Label:
+        case runtime::ControlKind::PictureBox:
+        case runtime::ControlKind::Image:
+            return "Static";
+        }
+        return "(none)";
     };
     Fixture fixture;
     const int dpi = expectedDpi();
@@ -37,12 +34,12 @@ TEST_CASE("controls stand as tabled at the window's DPI")
     RECT client;
     GetClientRect(fixture.hwnd(), &client);
     CHECK(client == clientRect(form1::form, dpi));
-    for (const Row& row : rows) {
-        CAPTURE(row.name);
-        HWND control = fixture.control(row.name.c_str());
-        CHECK(placeInParent(control) == tabled(form1::form, row.name, dpi));
-        CHECK(gui::className(control) == row.windowClass);
-        CHECK(text(control) == row.caption);
+    for (const runtime::ControlDef& def : form1::form.controls) {
+        CAPTURE(std::string(def.name));
+        HWND control = fixture.control(def.name);
+        CHECK(placeInParent(control) == tabled(form1::form, def.name, dpi));
+        CHECK(gui::className(control) == windowClass(def.kind));
+        CHECK(text(control) == def.caption);
         CHECK(GetParent(control) == fixture.hwnd());
     }
 }
@@ -190,21 +187,12 @@ TEST_CASE("starts empty with the focus in the years field")
 TEST_CASE("Tab and Shift+Tab visit the fields, the output box and the button")
 {
     Fixture fixture;
-    const auto visit = [&](std::initializer_list<WORD> modifiers) {
-        Texts visited;
-        for (int step = 0; step < 5; ++step) {
-            gui::keys(modifiers, VK_TAB);
-            REQUIRE(gui::settle());
-            std::string name = "(none)";
-            for (const char* control : { "Y", "R", "A", "Picture1", "Command1" })
-                if (GetFocus() == fixture.control(control))
-                    name = control;
-            visited.push_back(name);
-        }
-        return visited;
-    };
-    CHECK(visit({}) == Texts { "R", "A", "Picture1", "Command1", "Y" });
-    CHECK(visit({ VK_SHIFT }) == Texts { "Command1", "Picture1", "A", "R", "Y" });
+    const Texts order = tabOrderNames(form1::form);
+    REQUIRE(GetFocus() == fixture.control(order.front()));
+    CHECK(tabWalk(order, [&](std::string_view name) { return fixture.control(name); }, {})
+        == walkedForward(order));
+    CHECK(tabWalk(order, [&](std::string_view name) { return fixture.control(name); }, { VK_SHIFT })
+        == walkedBackward(order));
 }
 
 TEST_CASE("each caption is made just before the control it names")
@@ -212,19 +200,27 @@ TEST_CASE("each caption is made just before the control it names")
     // Windows names a control without a text of its own after the static
     // text that comes just before it.
     Fixture fixture;
-    const std::pair<const char*, const char*> captions[] = { { "Label1", "Y" }, { "Label2", "R" },
-        { "Label3", "A" }, { "Label4", "Picture1" } };
-    for (auto [label, control] : captions) {
-        CAPTURE(std::string(control));
-        CHECK(GetWindow(fixture.control(control), GW_HWNDPREV) == fixture.control(label));
+    for (const runtime::ControlDef& label : form1::form.controls) {
+        if (label.captionFor.empty())
+            continue;
+        CAPTURE(std::string(label.captionFor));
+        CHECK(GetWindow(fixture.control(label.captionFor), GW_HWNDPREV)
+            == fixture.control(label.name));
     }
+    // The whole order as the description gives it, each window by its name.
+    Texts expected;
+    for (const runtime::ControlDef* def : runtime::creationOrder(form1::form))
+        expected.emplace_back(def->name);
     Texts order;
     for (HWND control = GetWindow(fixture.hwnd(), GW_CHILD); control;
-         control = GetWindow(control, GW_HWNDNEXT))
-        order.push_back(text(control).empty() ? gui::className(control) : text(control));
-    CHECK(order
-        == Texts { "# of Years (1-100)", "Edit", "Quomira (.001-2.000)", "Edit", "Amount", "Edit",
-            "Results", "Static", "Calculate Quomira" });
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        std::string name = "(not in the description)";
+        for (const std::string& each : expected)
+            if (fixture.control(each) == control)
+                name = each;
+        order.push_back(name);
+    }
+    CHECK(order == expected);
 }
 
 TEST_CASE("a press prints the line, warns and repairs in the system's message boxes")
@@ -239,9 +235,9 @@ TEST_CASE("a press prints the line, warns and repairs in the system's message bo
         Texts boxes;
         Texts fieldsAfter;
     };
-    const std::string amountWarning = "Error: Enter amount: Enter Correct amount";
-    const std::string yearWarning = "Error: Enter year: Enter year (1-100)";
-    const std::string rateWarning = "Error: Enter rate: Enter rate (.001-2.000)";
+    const std::string amountWarning = testsupport::amountWarning.titled();
+    const std::string yearWarning = testsupport::yearWarning.titled();
+    const std::string rateWarning = testsupport::rateWarning.titled();
     const Row rows[] = {
         { "year 1 is exactly 110", "1", "0.1", "100", "$110", {}, { "1", "0.1", "100" } },
         { "year 6 sums products", "6", "0.1", "100", "$177.15609999999998", {},
@@ -321,11 +317,11 @@ TEST_CASE("the output box's text is the line it shows, for screen readers")
     HWND box = fixture.control("Picture1");
     CHECK(text(box) == "$1157.625");
     const auto read = gui::accessible(box);
-    REQUIRE(read);
+    REQUIRE(read.has_value());
     CHECK(read->name == "$1157.625");
     // The fields are named after their captions.
     const auto years = gui::accessible(fixture.control("Y"));
-    REQUIRE(years);
+    REQUIRE(years.has_value());
     CHECK(years->name == "# of Years (1-100)");
 }
 
@@ -450,7 +446,7 @@ TEST_CASE("captions lie beneath the controls that stand over them, borders and a
         gui::pump();
         const std::vector<COLORREF> without = onScreen(fixture.hwnd(), shared);
         ShowWindow(label, SW_SHOW);
-        REQUIRE(std::ranges::find(without, CLR_INVALID) == without.end());
+        REQUIRE(std::ranges::count(without, CLR_INVALID) == 0);
         CHECK(shown == without);
         CHECK(redrawn == without);
     }

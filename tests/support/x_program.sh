@@ -56,3 +56,27 @@ main_window_shown() {
   window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
   [ -n "$window" ]
 }
+
+# viewable TITLE: prints the X window of the window with this title once it
+# is viewable; 30 s at most.
+viewable() {
+  for _ in $(seq 1 300); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{ print $1; exit }')
+    if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "the window '$1' never appeared" >&2
+  return 1
+}
+
+# share PICTURE COLOUR FUZZ: the share of the picture's pixels within FUZZ of
+# the colour: those that differ from a picture of that colour alone,
+# counted, and the rest.
+share() {
+  size=$(identify -format '%wx%h' "$1")
+  differ=$(compare -metric AE -fuzz "$3" "$1" -size "$size" "xc:$2" null: 2>&1 || true)
+  awk -v differ="$differ" -v size="$size" 'BEGIN { split(size, s, "x"); print 1 - differ / (s[1] * s[2]) }'
+}

@@ -17,29 +17,6 @@ $WINE "$program" </dev/null >/dev/null 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-# The X window of the Windows window with this title, once it is viewable.
-viewable() {
-  for _ in $(seq 1 200); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{ print $1; exit }')
-    if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "the window '$1' never appeared" >&2
-  return 1
-}
-
-# The share of a picture's pixels within FUZZ of a colour: those that differ
-# from a picture of that colour alone, counted, and the rest.
-# Usage: share PICTURE COLOUR FUZZ
-share() {
-  size=$(identify -format '%wx%h' "$1")
-  differ=$(compare -metric AE -fuzz "$3" "$1" -size "$size" "xc:$2" null: 2>&1 || true)
-  awk -v differ="$differ" -v size="$size" 'BEGIN { split(size, s, "x"); print 1 - differ / (s[1] * s[2]) }'
-}
-
 fail() {
   echo "$*" >&2
   exit 1

@@ -3,12 +3,11 @@
 
 #pragma once
 
-#include "runtime/win32/text.h"
+#include "tests/support/stringify.h"
 #include "tests/win32/gui.h"
 
 #include <cstdio>
 #include <doctest/doctest.h>
-#include <optional>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -38,17 +37,6 @@ inline doctest::String toString(const POINT& point)
 
 namespace doctest {
 
-template <> struct StringMaker<std::vector<std::string>>
-{
-    static String convert(const std::vector<std::string>& texts)
-    {
-        std::string shown = "{";
-        for (const std::string& text : texts)
-            shown += " \"" + text + "\"";
-        return (shown + " }").c_str();
-    }
-};
-
 template <> struct StringMaker<std::vector<bool>>
 {
     static String convert(const std::vector<bool>& values)
@@ -72,22 +60,6 @@ template <> struct StringMaker<std::vector<COLORREF>>
             shown += colour;
         }
         return (shown + " }").c_str();
-    }
-};
-
-template <> struct StringMaker<std::wstring>
-{
-    static String convert(const std::wstring& text)
-    {
-        return ("L\"" + runtime::win32::toUtf8(text) + "\"").c_str();
-    }
-};
-
-template <> struct StringMaker<std::optional<std::wstring>>
-{
-    static String convert(const std::optional<std::wstring>& text)
-    {
-        return text ? StringMaker<std::wstring>::convert(*text) : String("(nothing)");
     }
 };
 

@@ -20,6 +20,8 @@
 // more room than its control has: more lines than fit its height, or a line
 // wider than it (a check box less its box).
 
+#include "runtime/wide_text_win.h"
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -29,15 +31,7 @@
 
 namespace {
 
-std::string utf8(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size,
-        nullptr, nullptr);
-    return result;
-}
+std::string utf8(const std::wstring& text) { return runtime::toUtf8(text); }
 
 std::wstring textOf(HWND window)
 {

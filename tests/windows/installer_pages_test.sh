@@ -26,27 +26,8 @@ folder='C:\Program Files\Quomira100'
 unix_folder=$WINEPREFIX/drive_c/Program\ Files/Quomira100
 
 fail() { echo "FAILED: $*"; exit 1; }
-
-# The share of a picture's pixels within FUZZ of a colour.
-share() {
-  size=$(identify -format '%wx%h' "$1")
-  differ=$(compare -metric AE -fuzz "$3" "$1" -size "$size" "xc:$2" null: 2>&1 || true)
-  awk -v differ="$differ" -v size="$size" 'BEGIN { split(size, s, "x"); print 1 - differ / (s[1] * s[2]) }'
-}
-
-# The X window of the Windows window with this title, once it is viewable.
-viewable() {
-  for _ in $(seq 1 300); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{ print $1; exit }')
-    if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "the window '$1' never appeared" >&2
-  return 1
-}
+pids=""
+. "$(dirname -- "$0")/../support/x_program.sh"
 
 # page WINDOW NAME: the page now shown, checked, its texts in NAME.txt and
 # its picture in NAME-<dpi>dpi.png.

@@ -8,6 +8,7 @@
 // that the system PATH after uninstalling is the PATH before installing.
 
 #include "app/running_mark.h"
+#include "runtime/wide_text_win.h"
 #include "tests/support/process.h"
 #include "tests/support/stringify.h"
 #include "tests/support/wait.h"
@@ -35,15 +36,7 @@ const wchar_t* const environmentKey =
     L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
 constexpr DWORD failed = 2;
 
-std::string utf8(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size,
-        nullptr, nullptr);
-    return result;
-}
+std::string utf8(const std::wstring& text) { return runtime::toUtf8(text); }
 
 fs::path besideThisTest(const char* relative)
 {

@@ -142,7 +142,7 @@ void StartSysInfo(runtime::Registry& registry, runtime::Shell& shell, runtime::M
     } catch (const RuntimeError&) {
         // Every failure on the way ends in the one message below.
     }
-    boxes.msgBox("System Information Is Unavailable At This Time", runtime::MessageBoxes::OkOnly);
+    boxes.msgBox(sysInfoUnavailable, runtime::MessageBoxes::OkOnly);
 }
 
 } // namespace about

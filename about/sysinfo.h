@@ -12,6 +12,10 @@
 
 namespace about {
 
+// System Info's one report, in a box under the application title.
+inline constexpr std::string_view sysInfoUnavailable =
+    "System Information Is Unavailable At This Time";
+
 // Reads the value `SubKeyRef` of the key `KeyName` below `KeyRoot` into
 // `KeyVal` as text: a string as it is stored, without its terminating zero, a
 // 32-bit number as its decimal text, any other type as "". Returns false, with

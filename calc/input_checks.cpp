@@ -3,6 +3,7 @@
 
 #include "calc/input_checks.h"
 
+#include "calc/warnings.h"
 #include "runtime/number_text.h"
 
 namespace calc {
@@ -11,12 +12,21 @@ using runtime::isNumeric;
 using runtime::MessageBoxes;
 using runtime::toNumber;
 
+namespace {
+
+void warn(const Form1Controls& form, const Warning& warning)
+{
+    form.boxes.msgBox(warning.prompt, MessageBoxes::OkOnly, warning.title);
+}
+
+} // namespace
+
 void checkInputs(const Form1Controls& form)
 {
     // Each step reads its field afresh; a warning comes before the repair of
     // its field, so the text as typed is still there while the box is open.
     if (!isNumeric(form.A.text()))
-        form.boxes.msgBox("Enter Correct amount", MessageBoxes::OkOnly, "Error: Enter amount");
+        warn(form, amountWarning);
     if (!isNumeric(form.A.text()))
         form.A.setText("0");
     if (!isNumeric(form.Y.text()))
@@ -25,13 +35,13 @@ void checkInputs(const Form1Controls& form)
         form.R.setText("0");
 
     if (toNumber(form.Y.text()) > 100.0)
-        form.boxes.msgBox("Enter year (1-100)", MessageBoxes::OkOnly, "Error: Enter year");
+        warn(form, yearWarning);
     if (toNumber(form.Y.text()) < 1.0)
-        form.boxes.msgBox("Enter year (1-100)", MessageBoxes::OkOnly, "Error: Enter year");
+        warn(form, yearWarning);
     if (toNumber(form.R.text()) > 2.0)
-        form.boxes.msgBox("Enter rate (.001-2.000)", MessageBoxes::OkOnly, "Error: Enter rate");
+        warn(form, rateWarning);
     if (toNumber(form.R.text()) < 0.001)
-        form.boxes.msgBox("Enter rate (.001-2.000)", MessageBoxes::OkOnly, "Error: Enter rate");
+        warn(form, rateWarning);
 }
 
 } // namespace calc

@@ -3,9 +3,11 @@
 
 #include "runtime/form_layout.h"
 
+#include "runtime/form.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace runtime {
 
@@ -14,11 +16,77 @@ const ControlDef& controlNamed(const FormDef& form, std::string_view name)
     for (const ControlDef& control : form.controls)
         if (control.name == name)
             return control;
-    // A form description that names a control it does not have is a fault of
-    // the program, not of its input: say which, and end.
-    std::fprintf(stderr, "the form %.*s has no control named %.*s\n", int(form.name.size()),
-        form.name.data(), int(name.size()), name.data());
-    std::abort();
+    noSuchControl(form, name, "");
+}
+
+void noSuchControl(const FormDef& form, std::string_view name, std::string_view kind)
+{
+    std::string message = "the form " + std::string(form.name) + " has no ";
+    if (!kind.empty())
+        message += std::string(kind) + " ";
+    message += "control named \"" + std::string(name) + "\"";
+    throw FormError(message);
+}
+
+std::string captionText(std::string_view caption)
+{
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+char accessKey(std::string_view caption)
+{
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&') {
+            const char key = caption[i + 1];
+            return key >= 'A' && key <= 'Z' ? static_cast<char>(key - 'A' + 'a') : key;
+        }
+        ++i;
+    }
+    return 0;
+}
+
+double fittingCaptionSize(const FormDef& form, double size, double step,
+    const CaptionMeasure& measure, int dpi, double smallest)
+{
+    std::vector<std::pair<const ControlDef*, std::string>> captions;
+    for (const ControlDef& control : form.controls)
+        if ((control.kind == ControlKind::Label || control.kind == ControlKind::CommandButton)
+            && !control.caption.empty())
+            captions.emplace_back(&control, captionText(control.caption));
+    return fittingFontSize(size, step, smallest, [&](double candidate) {
+        for (const auto& [control, text] : captions) {
+            const PixelRect box = pixelRect(control->place, dpi);
+            if (!captionFits(control->kind, measure(*control, text, candidate),
+                    { box.width, box.height }, dpi))
+                return false;
+        }
+        return true;
+    });
+}
+
+PixelRect pixelRect(const TwipsRect& place, int dpi)
+{
+    return { twipsToPixels(place.left, dpi), twipsToPixels(place.top, dpi),
+        twipsToPixels(place.width, dpi), twipsToPixels(place.height, dpi) };
+}
+
+PixelRect lineRect(const LineDef& line, int dpi)
+{
+    // The width is a pixel count at 96 DPI, scaled to the nearest pixel.
+    const int width = std::max(1, (line.width * dpi + 48) / 96);
+    const int left = twipsToPixels(std::min(line.from.x, line.to.x), dpi);
+    const int right = twipsToPixels(std::max(line.from.x, line.to.x), dpi);
+    const int top = twipsToPixels(std::min(line.from.y, line.to.y), dpi);
+    const int bottom = twipsToPixels(std::max(line.from.y, line.to.y), dpi);
+    return { left, top, right - left + 1, bottom - top + width };
 }
 
 namespace {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -152,8 +154,48 @@ double fittingFontSize(double size, double step, double smallest, Fits fits)
     return size;
 }
 
-// The control named `name`; the description must have it.
+// A caption as it is shown: without the "&" that marks its access key ("&&"
+// shows one "&").
+std::string captionText(std::string_view caption);
+
+// The access key of a caption, in lower case, or 0 when it has none.
+char accessKey(std::string_view caption);
+
+// The font size at which every caption of `form`, its labels' and its
+// buttons', fits its control by `captionFits`: from `size` down in steps of
+// `step` to `smallest`. `measure(control, text, size)` gives the size of the
+// shown caption `text` in pixels at `dpi` in a font of that size, on one line,
+// or broken into lines no wider than its box where the control wraps; each
+// toolkit measures with its own fonts.
+using CaptionMeasure =
+    std::function<TextSize(const ControlDef& control, std::string_view text, double size)>;
+double fittingCaptionSize(const FormDef& form, double size, double step,
+    const CaptionMeasure& measure, int dpi = 96, double smallest = smallestCaptionPoints);
+
+struct PixelRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// A control's place in pixels at `dpi`.
+PixelRect pixelRect(const TwipsRect& place, int dpi = 96);
+
+// What a line element covers in pixels at `dpi`: from one end to the other,
+// both ends included, and its width (scaled from 96 DPI, at least one pixel)
+// down and right from the line.
+PixelRect lineRect(const LineDef& line, int dpi = 96);
+
+// The control named `name`; the description must have it, or FormError.
 const ControlDef& controlNamed(const FormDef& form, std::string_view name);
+
+// A lookup by a name the form lacks is a fault of the program: FormError,
+// naming the form, the kind looked for ("text box", or "" for any) and the
+// name. Every toolkit reports a missing control through this.
+[[noreturn]] void noSuchControl(const FormDef& form, std::string_view name, std::string_view kind);
 
 // Whether a control of this kind takes the keyboard focus.
 constexpr bool takesFocus(ControlKind kind)

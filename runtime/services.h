@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/app_object.h"
+#include "runtime/form.h"
 #include "runtime/message_box.h"
 #include "runtime/registry.h"
 #include "runtime/shell.h"
@@ -11,13 +12,15 @@
 namespace runtime {
 
 // The parts of the runtime that reach outside the program, handed to each
-// form so that tests can put recording ones in their place.
+// form so that tests can put recording ones in their place, and the toolkit
+// that makes its forms.
 struct Services
 {
     AppObject app;
     MessageBoxes& boxes;
     Registry& registry;
     Shell& shell;
+    Forms& forms;
 };
 
 } // namespace runtime

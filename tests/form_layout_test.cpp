@@ -3,6 +3,7 @@
 
 #include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
+#include "runtime/form.h"
 #include "runtime/form_layout.h"
 #include "tests/support/stringify.h"
 
@@ -10,12 +11,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#ifndef _WIN32
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 using runtime::ControlDef;
 using runtime::ControlKind;
@@ -124,33 +119,10 @@ TEST_CASE("the forms' descriptions hang together")
     CHECK(runtime::captionOf(form1::form, "Picture1")->caption == "Results");
 }
 
-// Emscripten's processes cannot fork.
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-TEST_CASE("a control the form lacks is named as the program ends")
+TEST_CASE("a control the form lacks is a fault of the program that names the form and the name")
 {
-    // The lookup ends the process, so it runs in a child whose standard
-    // error comes back through a pipe.
-    int pipeEnds[2];
-    REQUIRE(pipe(pipeEnds) == 0);
-    const pid_t child = fork();
-    REQUIRE(child >= 0);
-    if (child == 0) {
-        // The child ends as the program would, without this suite's own
-        // report of the signal.
-        std::signal(SIGABRT, SIG_DFL);
-        dup2(pipeEnds[1], STDERR_FILENO);
-        runtime::controlNamed(form1::form, "Command2");
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string said;
-    char buffer[256];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    int status = 0;
-    REQUIRE(waitpid(child, &status, 0) == child);
-    CHECK(WIFSIGNALED(status));
-    CHECK(said == "the form Form1 has no control named Command2\n");
+    CHECK_THROWS_WITH_AS(runtime::controlNamed(form1::form, "Command2"),
+        "the form Form1 has no control named \"Command2\"", runtime::FormError);
+    CHECK_THROWS_WITH_AS(runtime::noSuchControl(frm_about::form, "Y", "text box"),
+        "the form frmAbout has no text box control named \"Y\"", runtime::FormError);
 }
-#endif

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "about/sysinfo.h"
+#include "calc/warnings.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,12 +24,10 @@ struct Warning
     std::string titled() const { return std::string(title) + ": " + std::string(prompt); }
 };
 
-inline constexpr Warning amountWarning { "Error: Enter amount", "Enter Correct amount" };
-inline constexpr Warning yearWarning { "Error: Enter year", "Enter year (1-100)" };
-inline constexpr Warning rateWarning { "Error: Enter rate", "Enter rate (.001-2.000)" };
+inline constexpr Warning amountWarning { calc::amountWarning.title, calc::amountWarning.prompt };
+inline constexpr Warning yearWarning { calc::yearWarning.title, calc::yearWarning.prompt };
+inline constexpr Warning rateWarning { calc::rateWarning.title, calc::rateWarning.prompt };
 
-// System Info's one report, a box under the application's title.
-inline constexpr std::string_view sysInfoUnavailable =
-    "System Information Is Unavailable At This Time";
+inline constexpr std::string_view sysInfoUnavailable = about::sysInfoUnavailable;
 
 } // namespace testsupport

@@ -72,6 +72,14 @@ double fittingCaptionSize(const FormDef& form, double size, double step,
     });
 }
 
+LineFit fitLine(double size, double step, double smallest, int boxWidth,
+    const std::function<int(double size)>& width)
+{
+    const double fitting = fittingFontSize(
+        size, step, smallest, [&](double candidate) { return width(candidate) <= boxWidth; });
+    return { fitting, width(fitting) > boxWidth };
+}
+
 PixelRect pixelRect(const TwipsRect& place, int dpi)
 {
     return { twipsToPixels(place.left, dpi), twipsToPixels(place.top, dpi),

@@ -172,6 +172,21 @@ using CaptionMeasure =
 double fittingCaptionSize(const FormDef& form, double size, double step,
     const CaptionMeasure& measure, int dpi = 96, double smallest = smallestCaptionPoints);
 
+// How a printed line is shown in an output box too narrow for it: at the
+// largest font size from `size` down in steps of `step` to `smallest` at
+// which `width(size)`, the line's width in pixels, fits `boxWidth`; where it
+// fits at none, at `smallest` and cut, its end replaced by "…", so that a cut
+// line never reads as another number. Screen readers and the clipboard still
+// get the whole line.
+struct LineFit
+{
+    double size = 0;
+    bool cut = false;
+    friend bool operator==(const LineFit&, const LineFit&) = default;
+};
+LineFit fitLine(double size, double step, double smallest, int boxWidth,
+    const std::function<int(double size)>& width);
+
 struct PixelRect
 {
     int left = 0;

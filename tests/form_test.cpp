@@ -98,6 +98,10 @@ std::string bindingError(const runtime::FormDef& form, runtime::FormEvents event
 } // namespace
 
 namespace runtime {
+std::ostream& operator<<(std::ostream& out, const LineFit& fit)
+{
+    return out << "{ " << fit.size << " points" << (fit.cut ? ", cut" : "") << " }";
+}
 std::ostream& operator<<(std::ostream& out, const PixelRect& rect)
 {
     return out << "{ " << rect.left << ", " << rect.top << ", " << rect.width << ", " << rect.height
@@ -258,6 +262,17 @@ TEST_CASE("captions are measured as shown, buttons with room for their frame")
     const bool buttonMeasured =
         std::find(measured.begin(), measured.end(), "System Info...") != measured.end();
     CHECK(buttonMeasured);
+}
+
+TEST_CASE("a line too wide for its box is shown smaller, or cut where it would read as another")
+{
+    // 10 pixels a point for each of the line's 24 characters: 24 points are
+    // 240 pixels wide.
+    const auto width = [](double points) { return static_cast<int>(points * 10); };
+    CHECK(runtime::fitLine(9, 0.5, 6, 141, width) == runtime::LineFit { 9, false });
+    CHECK(runtime::fitLine(16, 0.5, 6, 141, width) == runtime::LineFit { 14, false });
+    CHECK(runtime::fitLine(16, 0.5, 6, 55, width) == runtime::LineFit { 6, true });
+    CHECK(runtime::fitLine(16, 0.5, 6, 60, width) == runtime::LineFit { 6, false });
 }
 
 TEST_CASE("a press prints its line in the output box, and About opens with its load run")

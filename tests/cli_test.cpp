@@ -196,7 +196,7 @@ TEST_CASE("help shows examples")
     const ProcessResult text = quomira({ "--", "/?", "0.1", "100" });
     CHECK(text.status == 1);
     CHECK(text.out == "");
-    CHECK(text.err == "Error: Enter year: Enter year (1-100)\n");
+    CHECK(text.err == yearWarning);
 }
 
 TEST_CASE("the table matches single presses")

@@ -8,6 +8,7 @@
 #include <doctest/doctest.h>
 
 #include "tests/support/process.h"
+#include "tests/support/warnings.h"
 
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,10 @@ std::wstring quomiraExe()
     return path;
 }
 
+// A warning as the program writes it on standard error: one line, ended in
+// CR LF.
+std::string warningLine(const testsupport::Warning& warning) { return warning.titled() + "\r\n"; }
+
 } // namespace
 
 TEST_CASE("arguments reach quomira.exe exactly")
@@ -41,14 +46,14 @@ TEST_CASE("arguments reach quomira.exe exactly")
     } cases[] {
         { "plain digits", { L"6", L"0.1", L"100" }, "$177.15609999999998\r\n", "", 0 },
         { "full-width year is no year", { L"\xff16", L"0.1", L"100" }, "",
-            "Error: Enter year: Enter year (1-100)\r\n", 1 },
+            warningLine(testsupport::yearWarning), 1 },
         { "full-width rate is no number", { L"6", L"\xff10.1", L"100" }, "$100\r\n",
-            "Error: Enter rate: Enter rate (.001-2.000)\r\n", 0 },
+            warningLine(testsupport::rateWarning), 0 },
         { "full-width amount is no number",
             { L"6", L"0.1",
                 L"\xff11"
                 L"00" },
-            "$0\r\n", "Error: Enter amount: Enter Correct amount\r\n", 0 },
+            "$0\r\n", warningLine(testsupport::amountWarning), 0 },
         { "unpaired surrogate", { L"6", L"0.1", L"1\xD800" }, "",
             "quomira: argument 3 is not valid Unicode text\r\n", 2 },
         { "unpaired surrogate after a help request", { L"\xDC00", L"/?" }, "",

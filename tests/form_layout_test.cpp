@@ -4,6 +4,7 @@
 #include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
 #include "runtime/form_layout.h"
+#include "tests/support/emulator.h"
 #include "tests/support/stringify.h"
 
 #include <doctest/doctest.h>
@@ -128,6 +129,8 @@ TEST_CASE("the forms' descriptions hang together")
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 TEST_CASE("a control the form lacks is named as the program ends")
 {
+    if (testsupport::leftOutUnderEmulator("a forked child that aborts"))
+        return;
     // The lookup ends the process, so it runs in a child whose standard
     // error comes back through a pipe.
     int pipeEnds[2];

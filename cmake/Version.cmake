@@ -39,3 +39,5 @@ configure_file(${PROJECT_SOURCE_DIR}/app/win32/quomira100.manifest.in
   ${QUOMIRA_GENERATED_DIR}/app/win32/quomira100.manifest @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/cli/quomira.manifest.in
   ${QUOMIRA_GENERATED_DIR}/cli/quomira.manifest @ONLY)
+# For make, which names the release files by it.
+file(CONFIGURE OUTPUT ${QUOMIRA_GENERATED_DIR}/display_version CONTENT "${QUOMIRA_DISPLAY_VERSION}\n")

@@ -185,7 +185,8 @@ TEST_CASE("on POSIX a backslash is an ordinary character of a path")
 
     SUBCASE("the tool found on PATH is started as found")
     {
-        if (testsupport::leftOutUnder(testsupport::underQemuI386, "the tool found on PATH is started"))
+        if (testsupport::leftOutUnder(
+                testsupport::underQemuI386, "the tool found on PATH is started"))
             return;
         const ScopedPath path(odd.string() + ":/nonexistent");
         runtime::HostRegistry registry = about::hostRegistry();

@@ -35,6 +35,9 @@ inline bool leftOutUnder(bool when, std::string_view what)
     return when;
 }
 
-inline bool leftOutUnderEmulator(std::string_view what) { return leftOutUnder(underEmulator, what); }
+inline bool leftOutUnderEmulator(std::string_view what)
+{
+    return leftOutUnder(underEmulator, what);
+}
 
 } // namespace testsupport

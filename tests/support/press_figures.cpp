@@ -11,8 +11,12 @@
 
 int main()
 {
-    std::cout << "# SPDX-FileCopyrightText: 2026 the Quomira100 developers\n"
-                 "# SPDX-License-Identifier: GPL-3.0-or-later\n"
+    // The file's own licence lines, split here so that they are not taken
+    // for this file's.
+    std::cout << "# SPDX"
+                 "-FileCopyrightText: 2026 the Quomira100 developers\n"
+                 "# SPDX"
+                 "-License-Identifier: GPL-3.0-or-later\n"
                  "# The press figures of the native build, written by press_figures\n"
                  "# (tests/support/press_figures.cpp); every build must give them bit for bit.\n";
     for (const std::string& line : testsupport::pressFigures())

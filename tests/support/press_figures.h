@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -68,7 +68,8 @@ inline std::string pressLine(const std::vector<std::string>& arguments)
 
 // A number's text in one of the forms people type, from integers alone: its
 // digits below `bound`, a power of ten from `lowest` to `highest`.
-inline std::string randomNumber(SeededNumbers& numbers, std::uint64_t bound, int lowest, int highest)
+inline std::string randomNumber(
+    SeededNumbers& numbers, std::uint64_t bound, int lowest, int highest)
 {
     const std::uint64_t digits = numbers.below(bound);
     const int exponent = lowest + static_cast<int>(numbers.below(highest - lowest + 1));
@@ -77,7 +78,8 @@ inline std::string randomNumber(SeededNumbers& numbers, std::uint64_t bound, int
     case 0:
         return mantissa + "e" + std::to_string(exponent);
     case 1: {
-        const std::string padded = std::string(4 - std::min<std::size_t>(mantissa.size(), 4), '0') + mantissa;
+        const std::string padded =
+            std::string(4 - std::min<std::size_t>(mantissa.size(), 4), '0') + mantissa;
         return padded.substr(0, padded.size() - 3) + "." + padded.substr(padded.size() - 3);
     }
     case 2:

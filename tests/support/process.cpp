@@ -440,8 +440,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;
-    const int error = posix_spawn(
-        &child, argv[0], &setup.actions, &setup.attributes, argv.data(), environ);
+    const int error =
+        posix_spawn(&child, argv[0], &setup.actions, &setup.attributes, argv.data(), environ);
     if (error != 0)
         fail("cannot start " + program, error);
     inRead.reset();

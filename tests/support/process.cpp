@@ -412,6 +412,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     case Output::Closed:
         posix_spawn_file_actions_addclose(&setup.actions, 1);
         break;
+    case Output::ReadOnly:
+        posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_RDONLY, 0);
+        break;
     case Output::File:
         posix_spawn_file_actions_addopen(
             &setup.actions, 1, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -15,6 +15,11 @@
 # make test-web  also runs its tests, in node and in headless Chromium
 # make web-package  the web page as a .zip for a static host
 # make repro-windows  builds the Windows release twice and compares
+# make test-cross  cross-builds the layers without Qt for i386 and s390x and
+#                  runs their tests under qemu-user
+# make test-arches  the same for arm64, armhf, ppc64el and riscv64
+# Every target works in a folder whose path has spaces and writes only inside
+# this tree.
 
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
 NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
@@ -70,15 +75,17 @@ package: package-identity deps
 	@sh tools/install-deps dpkg-dev file pkg-config bash-completion
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release
-	@cd build/release && umask 022 && cpack -G DEB -B $(CURDIR)/build/package >/dev/null
+	@rm -f build/package/quomira100_*.deb
+	@cd build/release && umask 022 && cpack -G DEB -B "$(CURDIR)/build/package" >/dev/null
 	@cp build/package/quomira100_*.deb .
-	@ls quomira100_*.deb
+	@ls quomira100_$$(cat build/release/generated/display_version)_*.deb
 
-# The package built again from a clone in another folder, compared with the
-# one make package made (tools/repro-check).
+# The package and the web page's .zip built again from a clone in another
+# folder, compared with the ones make package and make web-package made
+# (tools/repro-check).
 .PHONY: repro-check
 repro-check: deps
-	@sh tools/install-deps lintian
+	@sh tools/install-deps lintian $(WEB_PACKAGES)
 	@sh tools/repro-check
 
 package-identity:
@@ -143,11 +150,12 @@ test-windows: windows
 	@sh tools/wine-prefix start
 	@status=0; ctest --preset windows || status=$$?; sh tools/wine-prefix stop; exit $$status
 
-# quomira100-1.00-win64.zip and quomira100-1.00-win64-setup.exe in this folder.
+# quomira100-VERSION-win64.zip and quomira100-VERSION-win64-setup.exe in this folder.
 windows-package: windows
-	@cp build/windows/packaging/windows/quomira100-1.00-win64.zip \
-	  build/windows/packaging/windows/quomira100-1.00-win64-setup.exe .
-	@ls -l quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe
+	@version=$$(cat build/windows/generated/display_version) && \
+	  cp "build/windows/packaging/windows/quomira100-$$version-win64.zip" \
+	    "build/windows/packaging/windows/quomira100-$$version-win64-setup.exe" . && \
+	  ls -l "quomira100-$$version-win64.zip" "quomira100-$$version-win64-setup.exe"
 
 WEB_PACKAGES := cmake ninja-build make emscripten nodejs node-acorn $(NUMBER_PACKAGES) \
   doctest-dev g++ chromium chromium-driver python3 python3-selenium python3-pil
@@ -168,14 +176,13 @@ test-web: web
 	@cmake --build --preset windows-native
 	@ctest --preset web
 
-# quomira100-1.00-web.zip in this folder: the page's folder with the README
-# and the licence, to unpack on a static host.
+# quomira100-VERSION-web.zip in this folder: the page's folder with the README
+# and the licence, to unpack on a static host; the same bytes from the same
+# sources (packaging/web).
 web-package: web
-	@rm -rf build/web-package && mkdir -p build/web-package/quomira100-1.00-web
-	@cp build/web/* README.md LICENSE build/web-package/quomira100-1.00-web/
-	@rm -f quomira100-1.00-web.zip
-	@cd build/web-package && $(WEB_PYTHON) -m zipfile -c $(CURDIR)/quomira100-1.00-web.zip quomira100-1.00-web
-	@ls -l quomira100-1.00-web.zip
+	@cmake --build --preset web --target web_package
+	@version=$$(cat build/wasm/generated/display_version) && \
+	  cp "build/wasm/packaging/web/quomira100-$$version-web.zip" . && ls -l "quomira100-$$version-web.zip"
 
 # The Windows release built twice from two clones of the last commit in two
 # folders, compared byte for byte.
@@ -183,3 +190,22 @@ web-package: web
 repro-windows:
 	@sh tools/install-deps $(WINDOWS_PACKAGES) diffoscope-minimal p7zip-full
 	@sh tests/windows/repro_check.sh
+
+CROSS_PACKAGES := cmake ninja-build make doctest-dev qemu-user $(NUMBER_PACKAGES)
+CROSS_ARCHES := i386 s390x
+MORE_ARCHES := arm64 armhf ppc64el riscv64
+# Debian's cross compiler of each architecture.
+cross_compiler = g++-$(patsubst i386,i686,$(patsubst arm64,aarch64,$(patsubst armhf,arm,$(patsubst ppc64el,powerpc64le,$(1)))))-linux-gnu$(if $(filter armhf,$(1)),eabihf)
+
+.PHONY: test-cross test-arches $(addprefix test-cross-,$(CROSS_ARCHES) $(MORE_ARCHES))
+
+# The layers without Qt, cross-built and tested under qemu-user: 32-bit x86
+# and a big-endian machine, then the other release architectures.
+test-cross: $(addprefix test-cross-,$(CROSS_ARCHES))
+test-arches: $(addprefix test-cross-,$(MORE_ARCHES))
+
+$(addprefix test-cross-,$(CROSS_ARCHES) $(MORE_ARCHES)): test-cross-%:
+	@sh tools/install-deps $(CROSS_PACKAGES) $(call cross_compiler,$*)
+	@cmake --preset cross-$* >/dev/null
+	@cmake --build --preset cross-$*
+	@ctest --preset cross-$*

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/running_mark_held.h"
+#ifdef _WIN32
+#include "app/running_mark_held_win.h"
+#endif
 #include "cli/quomira.h"
 
 #include <cerrno>

@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/version_info.h"
 #include "tests/support/process.h"
 #include "tests/support/stringify.h"
 #include "tests/support/warnings.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <doctest/doctest.h>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,7 +122,7 @@ TEST_CASE("one press")
         { "unknown option", { "--rate", "5", "0.1", "100" }, "", usage, 2 },
         { "table with three texts", { "--table", "5", "0.1", "100" }, "", usage, 2 },
         { "version, then the licence", { "--version" },
-            "quomira 1.00\n"
+            "quomira " QUOMIRA_DISPLAY_VERSION "\n"
             "Copyright (C) 2026 the Quomira100 developers\n"
             "License GPL-3.0-or-later: GNU GPL version 3 or later\n"
             "<https://gnu.org/licenses/gpl.html>.\n"
@@ -150,14 +153,24 @@ TEST_CASE("output that cannot be written is reported")
         std::string reported = ""; // on standard error before the reason
     };
     using testsupport::Output;
+    // A library preloaded into the child (libfaketime, say) may open a file
+    // that takes the free descriptor 1, and the output would go there: with
+    // one, descriptor 1 is open for reading only instead, which fails every
+    // write alike.
+    const char* preload = std::getenv("LD_PRELOAD");
+    const bool preloaded = preload != nullptr && *preload != '\0';
+    const Output closed = preloaded ? Output::ReadOnly : Output::Closed;
+    if (preloaded)
+        std::cout << "LD_PRELOAD is set (" << preload
+                  << "): output closed is tested with descriptor 1 read-only\n";
     const Row rows[] = {
         { "a line to a full disk", { "1", "0.1", "100" }, Output::File, ENOSPC },
         { "a table to a full disk", { "--table", "0.1", "100" }, Output::File, ENOSPC },
         { "help to a full disk", { "--help" }, Output::File, ENOSPC },
         { "version to a full disk", { "--version" }, Output::File, ENOSPC },
-        { "a line, output closed", { "1", "0.1", "100" }, Output::Closed, EBADF },
-        { "a table, output closed", { "--table", "0.1", "100" }, Output::Closed, EBADF },
-        { "help, output closed", { "--help" }, Output::Closed, EBADF },
+        { "a line, output closed", { "1", "0.1", "100" }, closed, EBADF },
+        { "a table, output closed", { "--table", "0.1", "100" }, closed, EBADF },
+        { "help, output closed", { "--help" }, closed, EBADF },
         // The write error wins over the overflow: the line printed before
         // it is lost too.
         { "overflow after a lost line", { "7", "2", "1e300" }, Output::File, ENOSPC, overflow },
@@ -173,7 +186,7 @@ TEST_CASE("output that cannot be written is reported")
 
     // Nothing to write is no error, wherever the output goes.
     const ProcessResult quiet =
-        testsupport::runProcess(cliPath(), { "05", "0.1", "100" }, { "", Output::Closed, "" });
+        testsupport::runProcess(cliPath(), { "05", "0.1", "100" }, { "", closed, "" });
     CHECK(quiet.err == "");
     CHECK(quiet.status == 1);
 }

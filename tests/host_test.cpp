@@ -7,6 +7,7 @@
 #include "about/host_registry.h"
 #include "about/sysinfo.h"
 #include "runtime/host_shell.h"
+#include "tests/support/emulator.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/stringify.h"
@@ -98,6 +99,8 @@ private:
 
 TEST_CASE("StartSysInfo starts a real program")
 {
+    if (testsupport::leftOutUnder(testsupport::underQemuI386, "programs started one after another"))
+        return;
     struct Row
     {
         std::string_view name;
@@ -113,6 +116,8 @@ TEST_CASE("StartSysInfo starts a real program")
     };
     for (const Row& row : rows) {
         INFO(row.name);
+        if (!row.starts && testsupport::leftOutUnderEmulator(row.name))
+            continue;
         TempDir folder;
         const fs::path path = *row.file ? writeProgram(folder.file(row.file), row.executable)
                                         : folder.file("missing");
@@ -180,6 +185,9 @@ TEST_CASE("on POSIX a backslash is an ordinary character of a path")
 
     SUBCASE("the tool found on PATH is started as found")
     {
+        if (testsupport::leftOutUnder(
+                testsupport::underQemuI386, "the tool found on PATH is started"))
+            return;
         const ScopedPath path(odd.string() + ":/nonexistent");
         runtime::HostRegistry registry = about::hostRegistry();
         runtime::HostShell shell;
@@ -205,6 +213,8 @@ TEST_CASE("on POSIX a backslash is an ordinary character of a path")
     }
     SUBCASE("a missing exact path starts nothing")
     {
+        if (testsupport::leftOutUnderEmulator("a missing exact path starts nothing"))
+            return;
         MemoryRegistry registry;
         registry.set(location1, "PATH", { 1, root.path().string() + "/a\\b\\hardinfo" + '\0' });
         runtime::HostShell shell;
@@ -262,6 +272,8 @@ TEST_CASE("the host registry searches only absolute PATH entries")
 #ifdef __linux__
 TEST_CASE("the started tool runs in its own session and leaves no zombie")
 {
+    if (testsupport::leftOutUnder(testsupport::underQemuI386, "the started tool's session"))
+        return;
     // The tool writes its /proc stat line: "PID (NAME) STATE PPID PGRP SID ...".
     TempDir folder;
     const fs::path tool = folder.file("tool");

@@ -7,7 +7,7 @@
 # programs itself (HARDENED is 1) their ELF headers show it: position
 # independent, read-only relocations bound at start and the stack protector
 # (not -fcf-protection: bookworm's own start files lack its property note, so
-# no program linked here carries it). No .comment notes in any case. Without DEBFULLNAME and
+# no program linked here carries it). No .comment notes and no RUNPATH in any case. Without DEBFULLNAME and
 # DEBEMAIL neither cpack nor `make package` makes a package, and
 # `make package` says why in one line, also when run under another make.
 # Usage: package_test.sh SOURCE_DIR BUILD_DIR HARDENED BUILD_TYPE
@@ -23,7 +23,7 @@ fail() { echo "$*" >&2; exit 1; }
 identity="Quomira Test Packager <packager@example.org>"
 (cd "$build" && DEBFULLNAME="Quomira Test Packager" DEBEMAIL=packager@example.org \
   cpack -G DEB -B "$scratch/package" >/dev/null)
-deb=$(ls "$scratch"/package/quomira100_1.00_amd64.deb)
+deb=$(ls "$scratch"/package/quomira100_*_"$(dpkg --print-architecture)".deb)
 
 # lintian names each finding on a line "X: package: tag ..."; as root it also
 # says that it should not be run as root, which is no finding on the package.
@@ -44,6 +44,9 @@ for binary in usr/bin/Quomira100 usr/bin/quomira; do
   dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./$binary" > "$scratch/binary"
   file -b "$scratch/binary" | grep -q ', stripped' || fail "$binary is not stripped: $(file -b "$scratch/binary")"
   ! readelf -S -W "$scratch/binary" | grep -q ' \.comment ' || fail "$binary keeps its .comment section"
+  # The libraries are where the system keeps them: no RUNPATH or RPATH.
+  ! readelf -d -W "$scratch/binary" | grep -q '(RUNPATH)\|(RPATH)' ||
+    fail "$binary carries a library path: $(readelf -d -W "$scratch/binary" | grep 'RUNPATH\|RPATH')"
   [ "$hardened" = 1 ] || continue
   readelf -h "$scratch/binary" | grep -q 'Type: *DYN' || fail "$binary is not position independent"
   readelf -l -W "$scratch/binary" | grep -q 'GNU_RELRO' || fail "$binary has no read-only relocations (relro)"

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/version_info.h"
 #include "tests/support/process.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <doctest/doctest.h>
 #include <string>
 #include <vector>
@@ -43,9 +46,24 @@ TEST_CASE("--version and -v print the name and version and end at once")
              { "--version" }, { "-v" }, { "-platform", "offscreen", "--version" } }) {
         CAPTURE(arguments.front());
         const ProcessResult result = runWithoutDisplay(arguments);
-        CHECK(result.out == "Quomira100 1.00\n");
+        CHECK(result.out == "Quomira100 " QUOMIRA_DISPLAY_VERSION "\n");
         CHECK(result.err == "");
         CHECK(result.status == 0);
+    }
+}
+
+TEST_CASE("help and version that cannot be written end in failure")
+{
+    // /dev/full takes no byte: the output is lost, so the program must not
+    // end as if it had shown it.
+    for (const std::string option : { "--version", "--help" }) {
+        CAPTURE(option);
+        for (const char* variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+            unsetenv(variable);
+        const ProcessResult result =
+            runProcess(QUOMIRA_WINDOW, { option }, { "", testsupport::Output::File, "/dev/full" });
+        CHECK(result.err == std::string("Quomira100: ") + std::strerror(ENOSPC) + "\n");
+        CHECK(result.status == 4);
     }
 }
 

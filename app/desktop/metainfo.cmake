@@ -3,9 +3,19 @@
 # Writes the AppStream data from its template. The home page, and the
 # screenshot kept on it, are named only when a home page is given: without one
 # the data names no address at all.
+# The release is the project's version and its day (cmake/Version.cmake);
+# run alone, the newest release of NEWS, which the build checks is that one.
 # Input: METAINFO_IN, METAINFO_OUT, QUOMIRA_HOMEPAGE (may be empty). Included by
 # app/CMakeLists.txt, or run alone: cmake -DMETAINFO_IN=... -DMETAINFO_OUT=...
 # -DQUOMIRA_HOMEPAGE=... -P metainfo.cmake
+if(NOT DEFINED QUOMIRA_DISPLAY_VERSION OR NOT DEFINED QUOMIRA_RELEASE_DATE)
+  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../NEWS newest REGEX "^[0-9][^ ]* \\([0-9-]+\\)$" LIMIT_COUNT 1)
+  if(NOT newest MATCHES "^([^ ]+) \\(([0-9-]+)\\)$")
+    message(FATAL_ERROR "NEWS names no release \"VERSION (YYYY-MM-DD)\"")
+  endif()
+  set(QUOMIRA_DISPLAY_VERSION ${CMAKE_MATCH_1})
+  set(QUOMIRA_RELEASE_DATE ${CMAKE_MATCH_2})
+endif()
 set(QUOMIRA_HOMEPAGE_ENTRIES "")
 set(QUOMIRA_SCREENSHOT_ENTRIES "")
 if(NOT QUOMIRA_HOMEPAGE STREQUAL "")

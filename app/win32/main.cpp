@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/running_mark_held.h"
+#include "app/running_mark_held_win.h"
 #include "app/version_info.h"
 #include "app/win32/project.h"
 

@@ -26,7 +26,11 @@ SetCompressor /SOLID lzma
 SetDateSave off
 
 !define NAME "Quomira100"
-!define VERSION "1.00"
+; VERSION ("1.00") and VERSION_QUAD ("1.0.0.0") come from the build
+; (packaging/windows/CMakeLists.txt), which has them from the project's version.
+!ifndef VERSION | VERSION_QUAD
+  !error "makensis needs -DVERSION=... and -DVERSION_QUAD=..."
+!endif
 !define PUBLISHER "the Quomira100 developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
 !define LIST "installed-files.txt"
@@ -41,17 +45,17 @@ SetDateSave off
 !include "TextFunc.nsh"
 !include "${FILES}"
 
-Name "Quomira 1.00"
+Name "Quomira ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${NAME}"
 RequestExecutionLevel admin
-BrandingText "Quomira 1.00"
+BrandingText "Quomira ${VERSION}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
-VIProductVersion 1.0.0.0
-VIFileVersion 1.0.0.0
-VIAddVersionKey /LANG=1033 ProductName "Quomira 1.00"
+VIProductVersion ${VERSION_QUAD}
+VIFileVersion ${VERSION_QUAD}
+VIAddVersionKey /LANG=1033 ProductName "Quomira ${VERSION}"
 VIAddVersionKey /LANG=1033 FileDescription "Quomira100 setup"
 VIAddVersionKey /LANG=1033 FileVersion "${VERSION}"
 VIAddVersionKey /LANG=1033 ProductVersion "${VERSION}"
@@ -265,7 +269,7 @@ Section "Quomira100" SectionProgram
   !insertmacro ListName "${LIST}"
   FileClose $9
   WriteUninstaller "$INSTDIR\Uninstall.exe"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quomira 1.00"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quomira ${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"

@@ -12,8 +12,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -49,11 +51,29 @@ constexpr QtOption qtOptions[] = {
     { "qmljsdebugger", "value", "Starts the QML debugger (=port:N[,block])." },
 };
 
-void print(std::FILE* stream, const QString& text)
+// False when the text could not be written whole (a full disk, a closed
+// descriptor).
+bool print(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
-    std::fflush(stream);
+    const bool written =
+        std::fwrite(bytes.constData(), 1, bytes.size(), stream) == std::size_t(bytes.size());
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+// The exit status when the help or the version could not be written, as the
+// command line's: the output is lost, which is no success.
+constexpr int writeErrorStatus = 4;
+
+int printedOrFailed(const QString& name, const QString& text)
+{
+    errno = 0;
+    if (print(stdout, text))
+        return 0;
+    const int error = errno ? errno : EIO;
+    print(
+        stderr, QStringLiteral("%1: %2\n").arg(name, QString::fromLocal8Bit(std::strerror(error))));
+    return writeErrorStatus;
 }
 
 QString howToRun(const QString& name)
@@ -187,16 +207,14 @@ std::optional<int> readCommandLine(int argc, char** argv, const ProjectDescripti
         QString text = parser.helpText();
         // Without an application object the parser cannot name the program.
         text.replace(QStringLiteral("<executable_name>"), name);
-        print(stdout, text);
-        return 0;
+        return printedOrFailed(name, text);
     }
     if (parser.isSet(version)) {
-        print(stdout,
+        return printedOrFailed(name,
             QStringLiteral("%1 %2.%3\n")
                 .arg(name)
                 .arg(project.app.major)
                 .arg(project.app.minor, 2, 10, QLatin1Char('0')));
-        return 0;
     }
     if (!hasDisplay(parser)) {
         // Qt would abort in its platform plugin; say what to do instead.

@@ -412,6 +412,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     case Output::Closed:
         posix_spawn_file_actions_addclose(&setup.actions, 1);
         break;
+    case Output::ReadOnly:
+        posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_RDONLY, 0);
+        break;
     case Output::File:
         posix_spawn_file_actions_addopen(
             &setup.actions, 1, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -425,13 +428,23 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     posix_spawnattr_setsigdefault(&setup.attributes, &signals);
     posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-    std::vector<char*> argv { const_cast<char*>(program.c_str()) };
+    // In a cross build the program is one of the target's, started through
+    // the emulator that runs the tests themselves.
+#ifdef QUOMIRA_TEST_EMULATOR
+    const std::vector<std::string> emulator { QUOMIRA_TEST_EMULATOR };
+#else
+    const std::vector<std::string> emulator;
+#endif
+    std::vector<char*> argv;
+    for (const std::string& word : emulator)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;
-    const int error = posix_spawn(
-        &child, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
+    const int error =
+        posix_spawn(&child, argv[0], &setup.actions, &setup.attributes, argv.data(), environ);
     if (error != 0)
         fail("cannot start " + program, error);
     inRead.reset();

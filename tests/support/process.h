@@ -12,6 +12,9 @@ namespace testsupport {
 enum class Output {
     Pipe, // read back into ProcessResult::out
     Closed, // no descriptor 1 at all
+    // Descriptor 1 open for reading only: every write fails with EBADF, as
+    // on a closed one, and no library loaded into the child can take it.
+    ReadOnly,
     File, // ProcessOptions::outputFile, opened for writing
 };
 

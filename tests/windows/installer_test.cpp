@@ -7,7 +7,7 @@
 // mark held by the test; the real window running is in installer_pages_test), and
 // that the system PATH after uninstalling is the PATH before installing.
 
-#include "app/running_mark.h"
+#include "app/running_mark_win.h"
 #include "runtime/wide_text_win.h"
 #include "tests/support/process.h"
 #include "tests/support/stringify.h"

@@ -6,7 +6,7 @@
 // While a program of Quomira100 runs it holds a named mutex, so that the
 // installer and the uninstaller can see it run and leave its files alone.
 // Global, so that a copy run in another user's session counts as well. The
-// programs hold it by including app/running_mark_held.h.
+// programs hold it by including app/running_mark_held_win.h.
 
 #ifdef _WIN32
 #ifndef NOMINMAX

@@ -6,7 +6,7 @@
 // Included once by each program's main file: the mark is made before main
 // runs and held until the program ends (the system closes it at any exit).
 
-#include "app/running_mark.h"
+#include "app/running_mark_win.h"
 
 #ifdef _WIN32
 namespace app {

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The version is written once, in the top CMakeLists.txt; the build makes
+// app/version_info.h, the manifests, the package and archive names, the
+// installer's version, the metainfo release and the manual pages' headers
+// from it. What still names it as text of its own is checked here against
+// it: the captions of both forms, the page's title and the documents.
+
+#include "about/frm_about_layout.h"
+#include "app/form1_layout.h"
+#include "app/version_info.h"
+
+#include <doctest/doctest.h>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const std::string version = QUOMIRA_DISPLAY_VERSION;
+
+std::string readSource(const std::string& name)
+{
+    std::ifstream file(std::string(QUOMIRA_SOURCE_DIR) + "/" + name);
+    REQUIRE_MESSAGE(file.good(), "cannot read " << name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string_view captionOf(std::string_view name)
+{
+    for (const auto& control : frm_about::controls)
+        if (control.name == name)
+            return control.caption;
+    FAIL("frmAbout has no control " << name);
+    return {};
+}
+
+} // namespace
+
+TEST_CASE("the display version is made from the project's version")
+{
+    CHECK(version
+        == std::to_string(QUOMIRA_VERSION_MAJOR) + "." + (QUOMIRA_VERSION_MINOR < 10 ? "0" : "")
+            + std::to_string(QUOMIRA_VERSION_MINOR));
+    CHECK(std::string(QUOMIRA_PRODUCT_NAME) == "Quomira " + version);
+}
+
+TEST_CASE("the captions carry the version")
+{
+    // The build's mark "10_02_00" beside the version is the About dialog's own.
+    const std::string comments = QUOMIRA_COMMENTS; // "Quomira 1.00 (10_02_00)"
+    const std::string mark =
+        comments.substr(comments.find('(') + 1, comments.find(')') - comments.find('(') - 1);
+    struct Row
+    {
+        std::string_view where;
+        std::string_view caption;
+        std::string expected;
+    };
+    const Row rows[] = {
+        { "Form1's title", form1::form.caption, "Quomira " + version },
+        { "frmAbout's title", frm_about::form.caption, "About: " + comments },
+        { "lblVersion", captionOf("lblVersion"), "Version: " + version + " " + mark },
+        { "lblTitle", captionOf("lblTitle"), "Quomira (" + version + " " + mark + ")" },
+    };
+    for (const Row& row : rows) {
+        INFO(row.where);
+        CHECK(std::string(row.caption) == row.expected);
+    }
+}
+
+TEST_CASE("the page and the documents name this version")
+{
+    // Every "Quomira100 X.YY", "Quomira X.YY" and file name with a version,
+    // in each file that names one.
+    const std::regex named(R"((Quomira(?:100)? |quomira100[-_])([0-9]+\.[0-9]+)\b)");
+    struct Row
+    {
+        std::string_view file;
+        int atLeast; // how many mentions there are at the least
+    };
+    const Row rows[] = {
+        { "app/web/index.html", 2 },
+        { "app/Quomira100.1", 1 },
+        { "README.md", 3 },
+    };
+    for (const Row& row : rows) {
+        INFO(row.file);
+        const std::string text = readSource(std::string(row.file));
+        int mentions = 0;
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), named);
+             match != std::sregex_iterator(); ++match) {
+            ++mentions;
+            INFO((*match)[0].str());
+            CHECK((*match)[2].str() == version);
+        }
+        CHECK(mentions >= row.atLeast);
+    }
+}

@@ -106,9 +106,9 @@ TEST_CASE("after the System Info box the About dialog is active again and its ke
     Fixture fixture;
     fixture.choose("About");
     HWND about = aboutDialog();
-    HWND ok = GetDlgItem(about, LOWORD(SendMessageW(about, DM_GETDEFID, 0, 0)));
+    HWND ok = fixture.aboutControl("cmdOK");
     checkActiveWithFocus(about, ok);
-    // The access key clicks System Info, which so takes the focus.
+    // The access key presses System Info; the focus stays where it was.
     gui::keys({ VK_MENU }, 'S');
     REQUIRE(gui::settle());
     REQUIRE(fixture.catcher.seen() == Texts { sysInfoUnavailableBox() });
@@ -119,8 +119,10 @@ TEST_CASE("after the System Info box the About dialog is active again and its ke
     CAPTURE(box.place);
     CAPTURE(box.ownerPlace);
     CHECK(centredOn(box.place, box.ownerPlace));
-    HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
+    HWND sysInfo = fixture.aboutControl("cmdSysInfo");
     REQUIRE(text(sysInfo) == "&System Info...");
+    checkActiveWithFocus(about, ok);
+    gui::key(VK_TAB);
     checkActiveWithFocus(about, sysInfo);
     // Space and Enter press the focused button again; Escape then closes.
     gui::key(VK_SPACE);

@@ -32,8 +32,8 @@ int coveredWidth(const FormDef& form, const ControlDef& label, int dpi)
 // What a shown caption takes of its box in `dc`'s font: its text, on one line
 // or broken into lines no wider than the part of the box left uncovered
 // where the control wraps, and the covered part beside it.
-TextSize measured(HDC dc, const FormDef& form, const ControlDef& control, std::string_view text,
-    int dpi)
+TextSize measured(
+    HDC dc, const FormDef& form, const ControlDef& control, std::string_view text, int dpi)
 {
     const std::wstring caption = toWide(text);
     const int covered = control.kind == ControlKind::Label ? coveredWidth(form, control, dpi) : 0;
@@ -62,8 +62,8 @@ HFONT captionFont(HWND window, const FormDef& form, int dpi)
             DeleteObject(font);
             return size;
         };
-        face.lfHeight = -static_cast<LONG>(
-            fittingCaptionSize(form, -face.lfHeight, 1, measure, dpi, smallest));
+        face.lfHeight =
+            -static_cast<LONG>(fittingCaptionSize(form, -face.lfHeight, 1, measure, dpi, smallest));
         ReleaseDC(window, dc);
     }
     return CreateFontIndirectW(&face);

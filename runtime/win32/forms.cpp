@@ -45,9 +45,8 @@ void registerFormClass(WNDPROC windowProc)
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.hIcon = programIcon.empty()
-            ? nullptr
-            : LoadIconW(windowClass.hInstance, programIcon.c_str());
+        windowClass.hIcon =
+            programIcon.empty() ? nullptr : LoadIconW(windowClass.hInstance, programIcon.c_str());
         windowClass.lpszClassName = formClass;
         return RegisterClassExW(&windowClass) != 0;
     }();
@@ -132,8 +131,8 @@ FormWindow::FormWindow(const FormDef& form, FormEvents events, MessageBoxes& box
         frame.right - frame.left, frame.bottom - frame.top,
         form.showInTaskbar ? nullptr : hiddenOwner(), menu, GetModuleHandleW(nullptr), this);
     if (!window_)
-        throw std::runtime_error("the window of the form " + std::string(form.name)
-            + " could not be made");
+        throw std::runtime_error(
+            "the window of the form " + std::string(form.name) + " could not be made");
 
     createControls();
     dpi_ = dpiOf(window_);
@@ -204,8 +203,7 @@ void FormWindow::createControls()
             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control->id)), instance, nullptr);
         // Each control that takes the focus says when it gets it.
         if (takesFocus(def->kind))
-            SetWindowSubclass(
-                control->window, &controlProc, 0, reinterpret_cast<DWORD_PTR>(this));
+            SetWindowSubclass(control->window, &controlProc, 0, reinterpret_cast<DWORD_PTR>(this));
         if (def->kind == ControlKind::TextBox)
             control->textBox = std::make_unique<EditTextBox>(control->window);
         if (def->kind == ControlKind::PictureBox) {

@@ -85,6 +85,32 @@ TEST_CASE("after each box the window and the control that had the focus have it 
     }
 }
 
+TEST_CASE("a press, a menu command or a close sent while a box is open runs nothing")
+{
+    // As an automation client sends them: the button's own click, the menu
+    // item's command and the frame's close, each to a window under the box.
+    Fixture fixture;
+    HWND main = fixture.hwnd();
+    HWND button = fixture.control("Command1");
+    fixture.catcher.whileOpen = [&] {
+        SendMessageW(button, BM_CLICK, 0, 0);
+        HMENU menu = GetMenu(main);
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, 1), 0), 0);
+        PostMessageW(main, WM_CLOSE, 0, 0);
+    };
+    fixture.press();
+    gui::pump();
+    // One press: its three warnings, no more, and nothing else ran.
+    CHECK(fixture.catcher.seen()
+        == Texts { testsupport::amountWarning.titled(), testsupport::yearWarning.titled(),
+            testsupport::rateWarning.titled() });
+    CHECK(fixture.form.about() == nullptr);
+    REQUIRE(IsWindow(main));
+    CHECK(IsWindowVisible(main));
+    CHECK(IsWindowEnabled(main));
+    checkActiveWithFocus(main, button);
+}
+
 TEST_CASE("after a box over a field, typed keys reach that field")
 {
     Fixture fixture;

@@ -3,8 +3,8 @@
 
 // The main window on the native controls, driven as a user drives it.
 #include "app/form1_layout.h"
-#include "runtime/win32/dpi.h"
 #include "runtime/form_rules.h"
+#include "runtime/win32/dpi.h"
 #include "tests/win32/fixture.h"
 #include "tests/win32/font_count.h"
 
@@ -342,8 +342,8 @@ TEST_CASE("screen readers read the output box as read-only text named by its cap
 
     std::vector<HeardEvent> events;
     heard = &events;
-    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE,
-        nullptr, &hear, GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+        &hear, GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
     REQUIRE(hook);
     fixture.fill("3", "0.05", "1000");
     fixture.press();

@@ -264,6 +264,8 @@ public:
 
     std::vector<Box> boxes;
     bool closes = true;
+    // Run while each box is open, before it is closed.
+    std::function<void()> whileOpen;
     // The boxes seen so far, open or closed.
     std::vector<HWND> seenBoxes;
 
@@ -356,6 +358,8 @@ private:
             box.aboveRaisedOwner = isAbove(window, box.owner);
         }
         boxes.push_back(box);
+        if (whileOpen)
+            whileOpen();
         PostMessageW(window, WM_COMMAND, IDOK, 0);
     }
 

@@ -205,8 +205,9 @@ TEST_CASE("the keyboard table")
         KillTimer(nullptr, timer);
         typist = nullptr;
         REQUIRE(typed.fault == "");
-        CHECK_MESSAGE(finished, "the keys were not all taken: " << typed.next << " of "
-                                                                << typed.keys.size() << " sent");
+        CHECK_MESSAGE(finished,
+            "the keys were not all taken: " << typed.next << " of " << typed.keys.size()
+                                            << " sent");
         // Whatever the last key set off has run.
         gui::settle();
 

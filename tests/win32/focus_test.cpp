@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 TEST_SUITE_BEGIN("focus");
 
@@ -92,7 +93,10 @@ TEST_CASE("a press, a menu command or a close sent while a box is open runs noth
     Fixture fixture;
     HWND main = fixture.hwnd();
     HWND button = fixture.control("Command1");
+    bool sent = false;
     fixture.catcher.whileOpen = [&] {
+        if (std::exchange(sent, true))
+            return;
         SendMessageW(button, BM_CLICK, 0, 0);
         HMENU menu = GetMenu(main);
         PostMessageW(main, WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, 1), 0), 0);

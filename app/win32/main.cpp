@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/project.h"
 #include "app/running_mark_held_win.h"
 #include "app/version_info.h"
-#include "app/win32/project.h"
+#include "runtime/win32/startup.h"
 
 #include <shellapi.h>
 #include <string>

@@ -5,20 +5,13 @@
 
 #include "runtime/form_layout.h"
 
-#include <functional>
 #include <windows.h>
 
 namespace runtime::win32 {
 
 // The font that the captions of `form` are drawn in at `dpi`: the platform's
-// message font, made smaller where a caption would not fit its control at
-// the tabled size (measured in `window`'s device context). The caller owns it.
+// message font, at the size `fittingCaptionSize` finds with the captions
+// measured in `window`'s device context. The caller owns it.
 HFONT captionFont(HWND window, const FormDef& form, int dpi);
-
-// Captions lie beneath the other controls: where a control stands over part
-// of a label's box, the label does not draw. `windowOf` gives the window of
-// each of the form's controls.
-void clipCaptions(
-    const FormDef& form, const std::function<HWND(const ControlDef&)>& windowOf, int dpi);
 
 } // namespace runtime::win32

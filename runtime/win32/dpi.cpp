@@ -35,12 +35,10 @@ int dpiOf(HWND window)
 
 int scaled(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
 
-RECT pixelRect(const TwipsRect& place, int dpi)
+RECT placeRect(const TwipsRect& place, int dpi)
 {
-    const int left = twipsToPixels(place.left, dpi);
-    const int top = twipsToPixels(place.top, dpi);
-    return { left, top, left + twipsToPixels(place.width, dpi),
-        top + twipsToPixels(place.height, dpi) };
+    const PixelRect pixels = pixelRect(place, dpi);
+    return { pixels.left, pixels.top, pixels.left + pixels.width, pixels.top + pixels.height };
 }
 
 RECT frameFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu, int dpi)

@@ -22,8 +22,8 @@ int dpiOf(HWND window);
 // `pixels` at 96 DPI, at `dpi`.
 int scaled(int pixels, int dpi);
 
-// A control's place in pixels at `dpi`.
-RECT pixelRect(const TwipsRect& place, int dpi);
+// A control's place in pixels at `dpi` (runtime::pixelRect), as a RECT.
+RECT placeRect(const TwipsRect& place, int dpi);
 
 // The frame around a client area of that size, at `dpi`.
 RECT frameFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, bool menu, int dpi);

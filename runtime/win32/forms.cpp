@@ -3,14 +3,17 @@
 
 #include "runtime/win32/forms.h"
 
+#include "runtime/form_rules.h"
+#include "runtime/win32/caption_clip.h"
 #include "runtime/win32/caption_fit.h"
 #include "runtime/win32/dpi.h"
 #include "runtime/win32/image.h"
 #include "runtime/win32/line.h"
+#include "runtime/win32/startup.h"
 #include "runtime/win32/text.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <commctrl.h>
+#include <stdexcept>
 #include <string>
 
 namespace runtime::win32 {
@@ -18,25 +21,9 @@ namespace runtime::win32 {
 namespace {
 
 // Controls and menu commands are numbered apart from the dialog keys' own
-// commands (OK 1, Cancel 2), which Enter and Escape send.
+// commands (OK 1, Cancel 2).
 constexpr WORD firstControlId = 100;
 constexpr WORD firstMenuId = 200;
-
-// A lookup by a name the form lacks is a fault of the program: it ends it,
-// saying which name it looked for, on the standard error and the debugger's.
-[[noreturn]] void noSuchControl(const FormDef& form, std::string_view name, const char* kind)
-{
-    const std::string message = "the form " + std::string(form.name) + " has no " + kind
-        + "control named \"" + std::string(name) + "\"\n";
-    std::fputs(message.c_str(), stderr);
-    std::fflush(stderr);
-    OutputDebugStringW(toWide(message).c_str());
-    std::abort();
-}
-
-// The form of this thread that was activated last: a box raised while the
-// program is in the background belongs to it.
-thread_local HWND lastActive = nullptr;
 
 // Owns the forms that have no taskbar button: an owned window gets none, and
 // this owner is never shown, so the form still stands on its own.
@@ -47,7 +34,7 @@ HWND hiddenOwner()
     return owner;
 }
 
-const wchar_t* programIcon = nullptr;
+std::wstring programIcon;
 
 void registerFormClass(WNDPROC windowProc)
 {
@@ -58,7 +45,8 @@ void registerFormClass(WNDPROC windowProc)
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.hIcon = programIcon ? LoadIconW(windowClass.hInstance, programIcon) : nullptr;
+        windowClass.hIcon =
+            programIcon.empty() ? nullptr : LoadIconW(windowClass.hInstance, programIcon.c_str());
         windowClass.lpszClassName = formClass;
         return RegisterClassExW(&windowClass) != 0;
     }();
@@ -83,17 +71,7 @@ void FormWindow::WindowCaption::setCaption(std::string_view caption)
     SetWindowTextW(*window_, toWide(caption).c_str());
 }
 
-void setProgramIcon(const wchar_t* resource) { programIcon = resource; }
-
-HWND activeForm()
-{
-    HWND active = GetActiveWindow();
-    if (isFormWindow(active))
-        return active;
-    if (isFormWindow(lastActive) && IsWindowVisible(lastActive))
-        return lastActive;
-    return nullptr;
-}
+void setProgramIcon(std::string_view resource) { programIcon = toWide(resource); }
 
 bool isFormWindow(HWND window)
 {
@@ -101,15 +79,24 @@ bool isFormWindow(HWND window)
     return window && GetClassNameW(window, name, 32) && std::wstring_view(name) == formClass;
 }
 
-FormWindow::FormWindow(const FormDef& form)
-    : form_(form)
+FormWindow* FormWindow::of(HWND window)
+{
+    if (!isFormWindow(window))
+        return nullptr;
+    return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+std::unique_ptr<Form> Forms::create(const FormDef& form, FormEvents events)
+{
+    return std::make_unique<FormWindow>(form, std::move(events), boxes_);
+}
+
+FormWindow& windowOf(Form& form) { return dynamic_cast<FormWindow&>(form); }
+
+FormWindow::FormWindow(const FormDef& form, FormEvents events, MessageBoxes& boxes)
+    : FormBase(form, std::move(events), boxes)
 {
     registerFormClass(&windowProc);
-    // One hook for the thread tells each form which of its controls got the
-    // focus, however it got it.
-    static thread_local const HHOOK focusHook =
-        SetWindowsHookExW(WH_CBT, &focusChanging, nullptr, GetCurrentThreadId());
-    (void)focusHook;
     DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     DWORD exStyle = WS_EX_CONTROLPARENT;
     if (form.border == FormBorder::Sizable) {
@@ -144,7 +131,8 @@ FormWindow::FormWindow(const FormDef& form)
         frame.right - frame.left, frame.bottom - frame.top,
         form.showInTaskbar ? nullptr : hiddenOwner(), menu, GetModuleHandleW(nullptr), this);
     if (!window_)
-        std::abort();
+        throw std::runtime_error(
+            "the window of the form " + std::string(form.name) + " could not be made");
 
     createControls();
     dpi_ = dpiOf(window_);
@@ -173,10 +161,11 @@ FormWindow::~FormWindow()
 void FormWindow::createControls()
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (const ControlDef* def : creationOrder(form_)) {
+    const FormDef& form = description();
+    for (const ControlDef* def : creationOrder(form)) {
         auto control = std::make_unique<Control>();
         control->def = def;
-        control->id = static_cast<WORD>(firstControlId + (def - form_.controls.data()));
+        control->id = static_cast<WORD>(firstControlId + (def - form.controls.data()));
         const wchar_t* windowClass = L"Static";
         std::wstring text = toWide(def->caption);
         DWORD style = WS_CHILD | WS_VISIBLE;
@@ -197,7 +186,7 @@ void FormWindow::createControls()
         case ControlKind::CommandButton:
             windowClass = L"Button";
             style |= WS_TABSTOP | WS_GROUP
-                | (def->name == form_.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+                | (def->name == form.defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
             break;
         case ControlKind::Image:
             // Owner-drawn, so that the window text is free to name the picture.
@@ -208,14 +197,21 @@ void FormWindow::createControls()
                 pictures_.push_back(control->picture);
             break;
         }
-        const RECT place = pixelRect(def->place, dpi_);
+        const RECT place = placeRect(def->place, dpi_);
         control->window = CreateWindowExW(exStyle, windowClass, text.c_str(), style, place.left,
             place.top, place.right - place.left, place.bottom - place.top, window_,
             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control->id)), instance, nullptr);
+        // Each control that takes the focus says when it gets it.
+        if (takesFocus(def->kind))
+            SetWindowSubclass(control->window, &controlProc, 0, reinterpret_cast<DWORD_PTR>(this));
         if (def->kind == ControlKind::TextBox)
             control->textBox = std::make_unique<EditTextBox>(control->window);
-        if (def->kind == ControlKind::PictureBox)
-            control->pictureBox = std::make_unique<StaticPictureBox>(control->window);
+        if (def->kind == ControlKind::PictureBox) {
+            // Screen readers call the box by the caption that names it.
+            const ControlDef* label = captionOf(form, def->name);
+            control->pictureBox = std::make_unique<StaticPictureBox>(control->window,
+                label ? captionText(label->caption) : std::string(def->accessibleName));
+        }
         control->caption = std::make_unique<WindowCaption>(&control->window);
         controls_.push_back(std::move(control));
     }
@@ -224,9 +220,9 @@ void FormWindow::createControls()
 void FormWindow::layout(int dpi)
 {
     dpi_ = dpi;
-    HFONT font = captionFont(window_, form_, dpi);
+    HFONT font = captionFont(window_, description(), dpi);
     for (const auto& control : controls_) {
-        const RECT place = pixelRect(control->def->place, dpi);
+        const RECT place = placeRect(control->def->place, dpi);
         SetWindowPos(control->window, nullptr, place.left, place.top, place.right - place.left,
             place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -235,7 +231,7 @@ void FormWindow::layout(int dpi)
         DeleteObject(font_);
     font_ = font;
     clipCaptions(
-        form_, [this](const ControlDef& def) { return find(def.name).window; }, dpi);
+        description(), [this](const ControlDef& def) { return find(def.name).window; }, dpi);
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -244,109 +240,122 @@ const FormWindow::Control& FormWindow::find(std::string_view name) const
     for (const auto& control : controls_)
         if (control->def->name == name)
             return *control;
-    noSuchControl(form_, name, "");
+    noSuchControl(description(), name, "");
 }
 
 HWND FormWindow::control(std::string_view name) const { return find(name).window; }
 
-EditTextBox& FormWindow::textBox(std::string_view name) const
+EditTextBox& FormWindow::textBox(std::string_view name)
 {
     const Control& control = find(name);
     if (!control.textBox)
-        noSuchControl(form_, name, "text box ");
+        noSuchControl(description(), name, "text box");
     return *control.textBox;
 }
 
-StaticPictureBox& FormWindow::pictureBox(std::string_view name) const
+StaticPictureBox& FormWindow::pictureBox(std::string_view name)
 {
     const Control& control = find(name);
     if (!control.pictureBox)
-        noSuchControl(form_, name, "picture box ");
+        noSuchControl(description(), name, "picture box");
     return *control.pictureBox;
 }
 
 Caption& FormWindow::caption(std::string_view label) { return *find(label).caption; }
 
-void FormWindow::show(bool focusFirst)
+void FormWindow::showWindow()
 {
-    const bool wasVisible = isVisible();
+    const bool wasVisible = windowVisible();
     ShowWindow(window_, SW_SHOW);
     if (wasVisible)
         SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetForegroundWindow(window_);
-    SetActiveWindow(window_);
-    if (focusFirst) {
-        const std::vector<const ControlDef*> order = tabOrder(form_);
-        if (!order.empty()) {
-            lastFocus_ = control(order.front()->name);
-            SetFocus(lastFocus_);
-        }
-    }
+    activateWindow();
     UpdateWindow(window_);
 }
 
-void FormWindow::restoreFocus()
+void FormWindow::hideWindow() { ShowWindow(window_, SW_HIDE); }
+
+bool FormWindow::windowVisible() const { return window_ && IsWindowVisible(window_); }
+
+void FormWindow::focusControl(std::string_view control)
 {
-    if (lastFocus_ && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_))
-        SetFocus(lastFocus_);
+    HWND window = find(control).window;
+    if (IsWindowEnabled(window) && GetFocus() != window)
+        SetFocus(window);
 }
 
-LRESULT CALLBACK FormWindow::focusChanging(int code, WPARAM wParam, LPARAM lParam)
+void FormWindow::activateWindow()
 {
-    if (code == HCBT_SETFOCUS) {
-        auto* gaining = reinterpret_cast<HWND>(wParam);
-        HWND root = gaining ? GetAncestor(gaining, GA_ROOT) : nullptr;
-        if (root && root != gaining && isFormWindow(root))
-            if (auto* form =
-                    reinterpret_cast<FormWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA))) {
-                form->lastFocus_ = gaining;
-                // As the dialog manager does in a dialog: in a form with a
-                // default button the push button that gets the focus is the
-                // default while it has it, drawn so and pressed by Enter; with
-                // the focus elsewhere the form's own default is. A form
-                // without a default button keeps every button plain.
-                if (!form->form_.defaultButton.empty()) {
-                    const Control* chosen = &form->find(form->form_.defaultButton);
-                    for (const auto& control : form->controls_)
-                        if (control->window == gaining
-                            && control->def->kind == ControlKind::CommandButton)
-                            chosen = control.get();
-                    for (const auto& control : form->controls_) {
-                        if (control->def->kind != ControlKind::CommandButton)
-                            continue;
-                        const LONG style =
-                            control.get() == chosen ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-                        if ((GetWindowLongW(control->window, GWL_STYLE) & BS_TYPEMASK) != style)
-                            SendMessageW(
-                                control->window, BM_SETSTYLE, static_cast<WPARAM>(style), TRUE);
-                    }
-                }
-            }
+    SetForegroundWindow(window_);
+    SetActiveWindow(window_);
+}
+
+// As the system opens the menu bar for F10: posted, so that the menu's own
+// loop starts once the key has been handled.
+void FormWindow::openMenu() { PostMessageW(window_, WM_SYSCOMMAND, SC_KEYMENU, 0); }
+
+void FormWindow::runEventsUntil(const std::function<bool()>& done)
+{
+    MSG message;
+    while (!done()) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // The program ends: its own loop must see the quit too.
+            if (got == 0)
+                PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        dispatchMessage(message);
     }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void FormWindow::hide() { ShowWindow(window_, SW_HIDE); }
+void FormWindow::focusChanged(const Control& control)
+{
+    focusEntered(control.def->name);
+    showDefaultButton();
+}
 
-bool FormWindow::isVisible() const { return IsWindowVisible(window_); }
+// The button that Enter presses is drawn as the default one, as in a dialog:
+// the focused button, else the form's default button, else none.
+void FormWindow::showDefaultButton()
+{
+    const KeyAction enter = keyAction(description(), { .key = Key::Enter }, focusedControl());
+    for (const auto& control : controls_) {
+        if (control->def->kind != ControlKind::CommandButton)
+            continue;
+        const bool pressed = enter.kind == KeyAction::Press && enter.control == control->def->name;
+        const LONG style = pressed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if ((GetWindowLongW(control->window, GWL_STYLE) & BS_TYPEMASK) != style)
+            SendMessageW(control->window, BM_SETSTYLE, static_cast<WPARAM>(style), TRUE);
+    }
+}
+
+LRESULT CALLBACK FormWindow::controlProc(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    if (message == WM_SETFOCUS) {
+        auto* form = reinterpret_cast<FormWindow*>(data);
+        for (const auto& control : form->controls_)
+            if (control->window == window)
+                form->focusChanged(*control);
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(window, &controlProc, 0);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
 
 void FormWindow::command(WORD id, WORD code, HWND from)
 {
-    if (!from && id >= firstMenuId && id < firstMenuId + form_.menu.size()) {
-        if (onCommand)
-            onCommand(form_.menu[id - firstMenuId].name);
+    const FormDef& form = description();
+    if (!from && id >= firstMenuId && id < firstMenuId + form.menu.size()) {
+        commandChosen(form.menu[id - firstMenuId].name);
         return;
     }
-    if (id == IDCANCEL && !form_.cancelButton.empty()) {
-        if (onCommand)
-            onCommand(form_.cancelButton);
+    if (id < firstControlId || id >= firstControlId + form.controls.size())
         return;
-    }
-    if (id < firstControlId || id >= firstControlId + form_.controls.size())
-        return;
-    const ControlDef& def = form_.controls[id - firstControlId];
-    if (def.kind == ControlKind::CommandButton && code == BN_CLICKED && onCommand)
-        onCommand(def.name);
+    const ControlDef& def = form.controls[id - firstControlId];
+    if (def.kind == ControlKind::CommandButton && code == BN_CLICKED)
+        commandChosen(def.name);
     else if (def.kind == ControlKind::TextBox && code == EN_CHANGE)
         find(def.name).textBox->textChanged();
 }
@@ -372,15 +381,6 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
-    case DM_GETDEFID:
-        // The button Enter presses: the focused one, else the form's default
-        // (the system's own Tab handling asks this too).
-        if (form_.defaultButton.empty())
-            return 0;
-        for (const auto& control : controls_)
-            if (control->window == GetFocus() && control->def->kind == ControlKind::CommandButton)
-                return MAKELRESULT(control->id, DC_HASDEFID);
-        return MAKELRESULT(find(form_.defaultButton).id, DC_HASDEFID);
     case WM_CTLCOLORSTATIC: {
         auto* dc = reinterpret_cast<HDC>(wParam);
         for (const auto& control : controls_) {
@@ -405,16 +405,16 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window_, &paint);
-        paintLines(dc, form_.lines, dpi_);
+        paintLines(dc, description().lines, dpi_);
         EndPaint(window_, &paint);
         return 0;
     }
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
-            lastActive = window_;
+            activated();
             // Activated while minimised, the frame keeps the focus until the
             // window is restored, which activates it again.
-            if (!HIWORD(wParam) && lastFocus_) {
+            if (!HIWORD(wParam) && !focusedControl().empty()) {
                 restoreFocus();
                 return 0;
             }
@@ -429,11 +429,8 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CLOSE:
-        if (onClose) {
-            onClose();
-            return 0;
-        }
-        break;
+        closeRequested();
+        return 0;
     case WM_NCDESTROY:
         window_ = nullptr;
         break;

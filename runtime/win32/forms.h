@@ -4,11 +4,12 @@
 #pragma once
 
 #include "runtime/caption.h"
+#include "runtime/form.h"
+#include "runtime/form_base.h"
 #include "runtime/form_layout.h"
 #include "runtime/win32/picture_box.h"
 #include "runtime/win32/text_box.h"
 
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,38 +23,37 @@ inline constexpr wchar_t formClass[] = L"RuntimeForm";
 // One window built from its form's description: its frame, caption, menu bar
 // and controls, placed in twips at the window's DPI and placed anew when the
 // DPI changes. Controls are made in creation order (each caption just before
-// the control it names), so that dialog navigation follows the tab order and
-// screen readers name each control by its caption. The window takes no
-// action of its own on a click: `onCommand` is told the name of the button or
-// menu command, and `onClose` that the user closed the window from its frame.
-class FormWindow
+// the control it names), so that screen readers name each control by its
+// caption. The window decides nothing: it reports clicks, menu commands, its
+// close box, focus changes, activation and keys to FormBase, which holds
+// every rule, and carries out what FormBase asks of it.
+class FormWindow final : public FormBase
 {
 public:
-    explicit FormWindow(const FormDef& form);
-    ~FormWindow();
-    FormWindow(const FormWindow&) = delete;
-    FormWindow& operator=(const FormWindow&) = delete;
-
-    std::function<void(std::string_view name)> onCommand;
-    std::function<void()> onClose;
+    FormWindow(const FormDef& form, FormEvents events, MessageBoxes& boxes);
+    ~FormWindow() override;
 
     HWND hwnd() const { return window_; }
 
-    // The window of the control named `name`, which the form must have.
+    // The window of the control named `name`, which the form must have;
+    // FormError otherwise.
     HWND control(std::string_view name) const;
-    EditTextBox& textBox(std::string_view name) const;
-    StaticPictureBox& pictureBox(std::string_view name) const;
-    // Caption write on the window itself or on one of its labels.
-    Caption& caption() { return caption_; }
-    Caption& caption(std::string_view label);
+    EditTextBox& textBox(std::string_view name) override;
+    StaticPictureBox& pictureBox(std::string_view name) override;
+    Caption& caption() override { return caption_; }
+    Caption& caption(std::string_view label) override;
 
-    // Shows the window and puts the focus on the first control in tab order,
-    // or, when `focusFirst` is false, where it was when the window was last
-    // active. Like a dialog, the window keeps the control that had the focus
-    // while it is inactive or minimised, and gives it the focus back.
-    void show(bool focusFirst);
-    void hide();
-    bool isVisible() const;
+    // The form whose frame is `window`, or null.
+    static FormWindow* of(HWND window);
+
+protected:
+    void showWindow() override;
+    void hideWindow() override;
+    bool windowVisible() const override;
+    void focusControl(std::string_view control) override;
+    void activateWindow() override;
+    void openMenu() override;
+    void runEventsUntil(const std::function<bool()>& done) override;
 
 private:
     struct Control;
@@ -71,33 +71,46 @@ private:
     };
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK focusChanging(int code, WPARAM wParam, LPARAM lParam);
-    void restoreFocus();
+    static LRESULT CALLBACK controlProc(
+        HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR form);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     void layout(int dpi);
     const Control& find(std::string_view name) const;
     void command(WORD id, WORD code, HWND from);
+    void focusChanged(const Control& control);
+    void showDefaultButton();
 
-    const FormDef& form_;
     HWND window_ = nullptr;
     int dpi_ = 96;
     HFONT font_ = nullptr;
-    HWND lastFocus_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<HBITMAP> pictures_;
     WindowCaption caption_ { &window_ };
 };
 
-// The icon resource that every form's frame shows; set before the first form
-// is made.
-void setProgramIcon(const wchar_t* resource);
+// Makes every form of the program as a FormWindow, its message boxes `boxes`.
+class Forms final : public runtime::Forms
+{
+public:
+    explicit Forms(MessageBoxes& boxes)
+        : boxes_(boxes)
+    {
+    }
+    std::unique_ptr<Form> create(const FormDef& form, FormEvents events) override;
+
+private:
+    MessageBoxes& boxes_;
+};
+
+// The window of a form this toolkit made.
+FormWindow& windowOf(Form& form);
+
+// The icon resource that every form's frame shows, by its name; set before
+// the first form is made.
+void setProgramIcon(std::string_view resource);
 
 // Whether `window` is the frame of a form.
 bool isFormWindow(HWND window);
-
-// The form of this thread that is active, or else the one that was active
-// last while it is still shown; null if there is none.
-HWND activeForm();
 
 } // namespace runtime::win32

@@ -3,6 +3,7 @@
 
 #include "runtime/win32/message_box.h"
 
+#include "runtime/form_base.h"
 #include "runtime/win32/forms.h"
 #include "runtime/win32/text.h"
 
@@ -54,10 +55,12 @@ int SystemMessageBoxes::msgBox(
     std::string_view prompt, int /*buttons*/, std::optional<std::string_view> title)
 {
     // Only the OK-only box is ever asked for. It is owned by the form that was
-    // active, which gets the activation back when it closes; every other
-    // window of the program takes no input while it is open, as under a
-    // task-modal box.
-    HWND owner = activeForm();
+    // active, which gets the activation and its focus back when it closes;
+    // no event of any form runs while it is open, and every other window of
+    // the program takes no input, as under a task-modal box.
+    const FormBase::BoxScope scope;
+    const FormWindow* form = dynamic_cast<const FormWindow*>(scope.owner());
+    HWND owner = form ? form->hwnd() : nullptr;
     struct Others
     {
         HWND owner;

@@ -3,16 +3,22 @@
 
 #include "runtime/win32/picture_box.h"
 
+#include "runtime/form_layout.h"
+#include "runtime/win32/accessible_text.h"
+#include "runtime/win32/dpi.h"
 #include "runtime/win32/text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <windowsx.h>
 
 namespace runtime::win32 {
 
-StaticPictureBox::StaticPictureBox(HWND box)
+StaticPictureBox::StaticPictureBox(HWND box, std::string_view accessibleName)
     : box_(box)
     , staticProc_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(box, GWLP_WNDPROC)))
+    , accessibleName_(toWide(accessibleName))
 {
     SetWindowLongPtrW(box_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(box_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&windowProc));
@@ -54,10 +60,8 @@ std::wstring StaticPictureBox::shownText() const
 
 void StaticPictureBox::changed()
 {
-    // The window text is what screen readers read; setting it also tells
-    // them that the name changed.
-    SetWindowTextW(box_, shownText().c_str());
     InvalidateRect(box_, nullptr, TRUE);
+    accessibleValueChanged(box_);
 }
 
 bool StaticPictureBox::copy() const
@@ -123,16 +127,67 @@ void StaticPictureBox::paint()
     TEXTMETRICW metrics;
     GetTextMetricsW(dc, &metrics);
     int top = area.top + 1;
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(box_, WM_GETFONT, 0, 0));
     for (const std::wstring& line : lines_) {
-        RECT row { area.left + 2, top, area.right - 1, top + metrics.tmHeight };
-        DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &row,
-            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        drawLine(dc, line, { area.left + 2, top, area.right - 1, top + metrics.tmHeight }, font);
         top += metrics.tmHeight;
     }
     if (GetFocus() == box_)
         DrawFocusRect(dc, &area);
     SelectObject(dc, oldFont);
     EndPaint(box_, &paint);
+}
+
+void StaticPictureBox::drawLine(HDC dc, const std::wstring& line, RECT row, HFONT font)
+{
+    const auto widthIn = [&](HDC in) {
+        SIZE size {};
+        GetTextExtentPoint32W(in, line.c_str(), static_cast<int>(line.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    const int room = row.right - row.left;
+    LOGFONTW face {};
+    if (widthIn(dc) <= room || !font || !GetObjectW(font, sizeof face, &face)
+        || face.lfHeight >= 0) {
+        DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &row,
+            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        return;
+    }
+    // Too wide at the box's font: the rule of every front end picks a smaller
+    // size, or the smallest with the end cut off.
+    const auto sized = [&](double height) {
+        LOGFONTW smaller = face;
+        smaller.lfHeight = -static_cast<LONG>(height);
+        return CreateFontIndirectW(&smaller);
+    };
+    const double smallest = std::round(smallestCaptionPoints * dpiOf(box_) / 72);
+    const LineFit fit = fitLine(-face.lfHeight, 1, smallest, room, [&](double height) {
+        HFONT candidate = sized(height);
+        const HGDIOBJ old = SelectObject(dc, candidate);
+        const int width = widthIn(dc);
+        SelectObject(dc, old);
+        DeleteObject(candidate);
+        return width;
+    });
+    HFONT drawn = sized(fit.size);
+    const HGDIOBJ old = SelectObject(dc, drawn);
+    std::wstring shown = line;
+    if (fit.cut) {
+        // As many characters as fit before the mark.
+        while (!shown.empty()) {
+            const std::wstring candidate = shown + L"\u2026";
+            SIZE size {};
+            GetTextExtentPoint32W(dc, candidate.c_str(), static_cast<int>(candidate.size()), &size);
+            if (size.cx <= room)
+                break;
+            shown.pop_back();
+        }
+        shown += L"\u2026";
+    }
+    DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &row,
+        DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    SelectObject(dc, old);
+    DeleteObject(drawn);
 }
 
 LRESULT CALLBACK StaticPictureBox::windowProc(
@@ -173,6 +228,23 @@ LRESULT StaticPictureBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CONTEXTMENU:
         showContextMenu(lParam);
         return 0;
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(shownText().size());
+    case WM_GETTEXT: {
+        // Every line in full, whatever the box shows of it.
+        const std::wstring text = shownText();
+        auto* buffer = reinterpret_cast<wchar_t*>(lParam);
+        if (!buffer || wParam == 0)
+            return 0;
+        const std::size_t copied = std::min<std::size_t>(text.size(), wParam - 1);
+        std::memcpy(buffer, text.c_str(), copied * sizeof(wchar_t));
+        buffer[copied] = L'\0';
+        return static_cast<LRESULT>(copied);
+    }
+    case WM_GETOBJECT:
+        if (const LRESULT object = accessibleText(box_, wParam, lParam, accessibleName_))
+            return object;
+        break;
     default:
         break;
     }

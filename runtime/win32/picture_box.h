@@ -6,6 +6,7 @@
 #include "runtime/controls.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 #include <windows.h>
 
@@ -13,16 +14,18 @@ namespace runtime::win32 {
 
 // The output box, on a static control that takes the focus. Printed lines
 // stand from its top left corner and are drawn again whenever it is exposed,
-// until it is cleared. Its window text is what it shows, so that screen
-// readers read it as the static text's name. With the focus it shows a focus
-// rectangle; Ctrl+C (or Ctrl+Insert) copies what it shows, and its context
-// menu (right click, the Menu key, Shift+F10) offers "Copy" while it shows
-// something.
+// until it is cleared; a line too wide for the box is drawn smaller, or cut
+// with "…" where even the smallest size is too wide. Its window text is every
+// line in full, and screen readers read the box as read-only text named
+// `accessibleName` with that text as its value, told of each change. With
+// the focus it shows a focus rectangle; Ctrl+C (or Ctrl+Insert) copies the
+// lines in full, and its context menu (right click, the Menu key, Shift+F10)
+// offers "Copy" while it shows something.
 class StaticPictureBox final : public PictureBox
 {
 public:
     // Takes over `box`, a static control with the notify and tab stop styles.
-    explicit StaticPictureBox(HWND box);
+    StaticPictureBox(HWND box, std::string_view accessibleName);
     ~StaticPictureBox();
     StaticPictureBox(const StaticPictureBox&) = delete;
     StaticPictureBox& operator=(const StaticPictureBox&) = delete;
@@ -43,11 +46,13 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
+    void drawLine(HDC dc, const std::wstring& line, RECT row, HFONT font);
     void showContextMenu(LPARAM where);
     void changed();
 
     HWND box_;
     WNDPROC staticProc_;
+    std::wstring accessibleName_;
     std::vector<std::wstring> lines_;
 };
 

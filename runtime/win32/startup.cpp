@@ -3,7 +3,9 @@
 
 #include "runtime/win32/startup.h"
 
+#include "runtime/services.h"
 #include "runtime/win32/forms.h"
+#include "runtime/win32/message_box.h"
 
 #include <objbase.h>
 
@@ -11,10 +13,57 @@ namespace runtime::win32 {
 
 void startThread() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE); }
 
+KeyPress keyOf(const MSG& message)
+{
+    KeyPress key;
+    const auto virtualKey = static_cast<UINT>(message.wParam);
+    switch (virtualKey) {
+    case VK_TAB:
+        key.key = Key::Tab;
+        break;
+    case VK_RETURN:
+        key.key = Key::Enter;
+        break;
+    case VK_ESCAPE:
+        key.key = Key::Escape;
+        break;
+    case VK_SPACE:
+        key.key = Key::Space;
+        break;
+    case VK_F10:
+        key.key = Key::F10;
+        break;
+    default:
+        if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) {
+            key.key = Key::Character;
+            key.character = static_cast<char>(
+                virtualKey >= 'A' && virtualKey <= 'Z' ? virtualKey - 'A' + 'a' : virtualKey);
+        }
+        break;
+    }
+    key.shift = GetKeyState(VK_SHIFT) < 0;
+    key.control = GetKeyState(VK_CONTROL) < 0;
+    // The context code: Alt is held.
+    key.alt = (message.lParam & (1L << 29)) != 0;
+    return key;
+}
+
 void dispatchMessage(MSG& message)
 {
-    HWND form = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (isFormWindow(form) && IsDialogMessageW(form, &message))
+    HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    FormWindow* form = FormWindow::of(root);
+    if (form && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)) {
+        const KeyPress key = keyOf(message);
+        if (key.key != Key::Other && form->keyPressed(key)) {
+            // Tab into a field selects its text, as the dialog keys do.
+            HWND focus = GetFocus();
+            if (key.key == Key::Tab && focus && IsChild(root, focus)
+                && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+                SendMessageW(focus, EM_SETSEL, 0, -1);
+            return;
+        }
+    }
+    if (form && IsWindow(root) && IsDialogMessageW(root, &message))
         return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -24,11 +73,12 @@ int startProgram(const ProjectDescription& project)
 {
     startThread();
     setProgramIcon(project.icon);
-    const std::unique_ptr<StartupForm> form = project.startupForm();
-    // Closing the start-up form from its frame runs no handler of the
-    // program; it ends the program, the About dialog with it.
-    form->window().onClose = [] { endProgram(); };
-    form->window().show(true);
+    SystemMessageBoxes boxes(project.app.title);
+    Forms forms(boxes);
+    const Services services { project.app, boxes, project.registry, project.shell, forms };
+    const std::unique_ptr<StartupForm> startup = project.startupForm(services);
+    windowOf(startup->form()).endProgramOnClose();
+    startup->form().show();
 
     MSG message;
     int status = 0;

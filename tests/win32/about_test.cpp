@@ -76,7 +76,7 @@ TEST_CASE("the About dialog as tabled")
         REQUIRE(control);
         CHECK(placeInParent(control) == tabled(frm_about::form, row.name, dpi));
     }
-    HWND ok = GetDlgItem(about, LOWORD(SendMessageW(about, DM_GETDEFID, 0, 0)));
+    HWND ok = fixture.aboutControl("cmdOK");
     CHECK(text(ok) == "OK");
     CHECK(GetFocus() == ok);
     CHECK((GetWindowLongW(ok, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
@@ -176,7 +176,7 @@ TEST_CASE("keys of the About dialog")
         fixture.choose("About");
         HWND about = aboutDialog();
         REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == about; }));
-        HWND ok = GetDlgItem(about, LOWORD(SendMessageW(about, DM_GETDEFID, 0, 0)));
+        HWND ok = fixture.aboutControl("cmdOK");
         HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
         REQUIRE(text(sysInfo) == "&System Info...");
         if (row.tabToSysInfo) {
@@ -216,7 +216,7 @@ TEST_CASE("the focused button of the About dialog is its default while it has th
         fixture.choose("About");
         HWND about = aboutDialog();
         REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == about; }));
-        HWND ok = GetDlgItem(about, LOWORD(SendMessageW(about, DM_GETDEFID, 0, 0)));
+        HWND ok = fixture.aboutControl("cmdOK");
         HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
         const auto defaults = [&] {
             return std::vector<bool> {
@@ -269,9 +269,7 @@ TEST_CASE("System Info starts the tool that the registry names")
     fixture.shell.programs = { "C:\\tools\\msinfo32.exe" };
     fixture.choose("About");
     HWND about = aboutDialog();
-    SendMessageW(
-        GetWindow(GetDlgItem(about, LOWORD(SendMessageW(about, DM_GETDEFID, 0, 0))), GW_HWNDNEXT),
-        BM_CLICK, 0, 0);
+    SendMessageW(fixture.aboutControl("cmdSysInfo"), BM_CLICK, 0, 0);
     gui::pump();
     CHECK(fixture.shell.started == Texts { "C:\\tools\\msinfo32.exe" });
     CHECK(fixture.catcher.boxes.empty());

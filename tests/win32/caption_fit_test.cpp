@@ -63,6 +63,7 @@ TEST_CASE("a caption too wide for its control makes the form's font smaller unti
             "Calculate Quomira", Expect::Smallest },
     };
     runtime::win32::startThread();
+    runtime::win32::SystemMessageBoxes boxes("Tight");
     for (const Row& row : rows) {
         CAPTURE(row.name);
         const runtime::ControlDef controls[] = { { .name = "Tight",
@@ -75,7 +76,11 @@ TEST_CASE("a caption too wide for its control makes the form's font smaller unti
             .clientWidth = 4000,
             .clientHeight = 1000,
             .controls = controls };
-        runtime::win32::FormWindow window(form);
+        // A button's command needs its handler.
+        runtime::FormEvents events;
+        if (row.kind == ControlKind::CommandButton)
+            events.commands.push_back({ "Tight", [] {} });
+        runtime::win32::FormWindow window(form, std::move(events), boxes);
         HWND control = window.control("Tight");
         const int dpi = runtime::win32::dpiOf(control);
         const LOGFONTW face = runtime::win32::messageFont(dpi);

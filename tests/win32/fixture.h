@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "app/win32/form1.h"
+#include "app/form1.h"
+#include "runtime/win32/forms.h"
 #include "runtime/win32/message_box.h"
 #include "tests/support/form_places.h"
 #include "tests/support/memory_registry.h"
@@ -139,12 +140,13 @@ struct Fixture
     runtime::win32::SystemMessageBoxes boxes { "Quomira100" };
     MemoryRegistry registry;
     RecordingShell shell;
-    win32::Form1 form { runtime::Services { testApp, boxes, registry, shell } };
+    runtime::win32::Forms forms { boxes };
+    app::Form1 form { runtime::Services { testApp, boxes, registry, shell, forms } };
 
     Fixture()
     {
         runtime::win32::startThread();
-        form.window().show(true);
+        form.form().show();
         REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == hwnd(); }));
     }
     ~Fixture()
@@ -154,8 +156,15 @@ struct Fixture
         PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     }
 
-    HWND hwnd() { return form.window().hwnd(); }
-    HWND control(std::string_view name) { return form.window().control(name); }
+    runtime::win32::FormWindow& window() { return runtime::win32::windowOf(form.form()); }
+    HWND hwnd() { return window().hwnd(); }
+    HWND control(std::string_view name) { return window().control(name); }
+    // A control of the About dialog, which About must have made.
+    HWND aboutControl(std::string_view name)
+    {
+        REQUIRE(form.about());
+        return runtime::win32::windowOf(form.about()->form()).control(name);
+    }
 
     void fill(const std::string& years, const std::string& rate, const std::string& amount)
     {

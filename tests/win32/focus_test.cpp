@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 TEST_SUITE_BEGIN("focus");
 
@@ -85,6 +86,35 @@ TEST_CASE("after each box the window and the control that had the focus have it 
     }
 }
 
+TEST_CASE("a press, a menu command or a close sent while a box is open runs nothing")
+{
+    // As an automation client sends them: the button's own click, the menu
+    // item's command and the frame's close, each to a window under the box.
+    Fixture fixture;
+    HWND main = fixture.hwnd();
+    HWND button = fixture.control("Command1");
+    bool sent = false;
+    fixture.catcher.whileOpen = [&] {
+        if (std::exchange(sent, true))
+            return;
+        SendMessageW(button, BM_CLICK, 0, 0);
+        HMENU menu = GetMenu(main);
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, 1), 0), 0);
+        PostMessageW(main, WM_CLOSE, 0, 0);
+    };
+    fixture.press();
+    gui::pump();
+    // One press: its three warnings, no more, and nothing else ran.
+    CHECK(fixture.catcher.seen()
+        == Texts { testsupport::amountWarning.titled(), testsupport::yearWarning.titled(),
+            testsupport::rateWarning.titled() });
+    CHECK(fixture.form.about() == nullptr);
+    REQUIRE(IsWindow(main));
+    CHECK(IsWindowVisible(main));
+    CHECK(IsWindowEnabled(main));
+    checkActiveWithFocus(main, button);
+}
+
 TEST_CASE("after a box over a field, typed keys reach that field")
 {
     Fixture fixture;
@@ -106,9 +136,9 @@ TEST_CASE("after the System Info box the About dialog is active again and its ke
     Fixture fixture;
     fixture.choose("About");
     HWND about = aboutDialog();
-    HWND ok = GetDlgItem(about, LOWORD(SendMessageW(about, DM_GETDEFID, 0, 0)));
+    HWND ok = fixture.aboutControl("cmdOK");
     checkActiveWithFocus(about, ok);
-    // The access key clicks System Info, which so takes the focus.
+    // The access key presses System Info; the focus stays where it was.
     gui::keys({ VK_MENU }, 'S');
     REQUIRE(gui::settle());
     REQUIRE(fixture.catcher.seen() == Texts { sysInfoUnavailableBox() });
@@ -119,8 +149,10 @@ TEST_CASE("after the System Info box the About dialog is active again and its ke
     CAPTURE(box.place);
     CAPTURE(box.ownerPlace);
     CHECK(centredOn(box.place, box.ownerPlace));
-    HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
+    HWND sysInfo = fixture.aboutControl("cmdSysInfo");
     REQUIRE(text(sysInfo) == "&System Info...");
+    checkActiveWithFocus(about, ok);
+    gui::key(VK_TAB);
     checkActiveWithFocus(about, sysInfo);
     // Space and Enter press the focused button again; Escape then closes.
     gui::key(VK_SPACE);

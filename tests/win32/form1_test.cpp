@@ -3,8 +3,8 @@
 
 // The main window on the native controls, driven as a user drives it.
 #include "app/form1_layout.h"
+#include "runtime/form_rules.h"
 #include "runtime/win32/dpi.h"
-#include "tests/support/process.h"
 #include "tests/win32/fixture.h"
 #include "tests/win32/font_count.h"
 
@@ -309,16 +309,76 @@ TEST_CASE("Enter and Escape in a field press nothing")
     CHECK(fixture.shown() == "$110");
 }
 
-TEST_CASE("the output box's text is the line it shows, for screen readers")
+namespace {
+
+// The accessibility events of this thread's windows that screen readers
+// hear: each as the window and the event.
+struct HeardEvent
+{
+    HWND window;
+    DWORD event;
+};
+std::vector<HeardEvent>* heard = nullptr;
+
+void CALLBACK hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    if (heard && object == OBJID_CLIENT && child == CHILDID_SELF)
+        heard->push_back({ window, event });
+}
+
+} // namespace
+
+TEST_CASE("screen readers read the output box as read-only text named by its caption")
 {
     Fixture fixture;
+    HWND box = fixture.control("Picture1");
+    const std::string caption =
+        runtime::captionText(runtime::captionOf(form1::form, "Picture1")->caption);
+    REQUIRE(caption == "Results");
+    const auto before = gui::accessible(box);
+    REQUIRE(before.has_value());
+    CHECK(before->name == caption);
+    CHECK(before->value == "");
+
+    std::vector<HeardEvent> events;
+    heard = &events;
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+        &hear, GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+    REQUIRE(hook);
     fixture.fill("3", "0.05", "1000");
     fixture.press();
-    HWND box = fixture.control("Picture1");
-    CHECK(text(box) == "$1157.625");
+    gui::pumpUntil([&] {
+        return std::ranges::any_of(events, [&](const HeardEvent& each) {
+            return each.window == box && each.event == EVENT_OBJECT_VALUECHANGE;
+        });
+    });
+    UnhookWinEvent(hook);
+    heard = nullptr;
+    CHECK(std::ranges::count_if(events, [&](const HeardEvent& each) {
+        return each.window == box && each.event == EVENT_OBJECT_VALUECHANGE;
+    }) >= 1);
+
+    // As the system reads a read-only edit control after a caption with the
+    // same texts.
+    HWND label = CreateWindowExW(0, L"Static", runtime::win32::toWide(caption).c_str(),
+        WS_CHILD | SS_LEFT, 0, 0, 10, 10, fixture.hwnd(), nullptr, nullptr, nullptr);
+    HWND edit = CreateWindowExW(0, L"Edit", L"$1157.625", WS_CHILD | ES_READONLY, 0, 0, 10, 10,
+        fixture.hwnd(), nullptr, nullptr, nullptr);
+    const auto standard = gui::accessible(edit);
+    DestroyWindow(edit);
+    DestroyWindow(label);
+    REQUIRE(standard.has_value());
     const auto read = gui::accessible(box);
     REQUIRE(read.has_value());
-    CHECK(read->name == "$1157.625");
+    CHECK(text(box) == "$1157.625");
+    CHECK(read->name == caption);
+    CHECK(read->value == "$1157.625");
+    CHECK(read->role == ROLE_SYSTEM_TEXT);
+    CHECK((read->state & STATE_SYSTEM_READONLY) != 0);
+    CHECK(read->name == standard->name);
+    CHECK(read->value == standard->value);
+    CHECK(read->role == standard->role);
+    CHECK((standard->state & STATE_SYSTEM_READONLY) != 0);
     // The fields are named after their captions.
     const auto years = gui::accessible(fixture.control("Y"));
     REQUIRE(years.has_value());
@@ -379,17 +439,18 @@ void CALLBACK driveRunningProgram(HWND, UINT, UINT_PTR, DWORD)
 TEST_CASE("closing the main window from its frame ends the program, the About dialog with it")
 {
     gui::MessageBoxCatcher catcher;
-    runtime::win32::SystemMessageBoxes boxes("Quomira100");
     MemoryRegistry registry;
     RecordingShell shell;
-    const runtime::win32::ProjectDescription project {
+    const runtime::ProjectDescription project {
         .app = testApp,
         .executableName = "Quomira100",
+        .icon = "quomira100",
+        .registry = registry,
+        .shell = shell,
         .startupForm =
-            [&] {
-                return std::make_unique<win32::Form1>(
-                    runtime::Services { testApp, boxes, registry, shell });
-            },
+            [](const runtime::Services& services) -> std::unique_ptr<runtime::StartupForm> {
+            return std::make_unique<app::Form1>(services);
+        },
     };
     closeFromFrame = {};
     closeFromFrame.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -452,30 +513,42 @@ TEST_CASE("captions lie beneath the controls that stand over them, borders and a
     }
 }
 
-TEST_CASE("a lookup of a control the form lacks ends the program, naming what it asked for")
+TEST_CASE("a control the form lacks or a command left unbound is a FormError that names it")
 {
     struct Row
     {
         std::string name;
-        std::string argument;
+        std::function<void(Fixture&)> fault;
         std::string said;
     };
-    const Row rows[] = {
-        { "no control of that name", "any", "the form Form1 has no control named \"Nope\"" },
-        { "a control of another kind", "text-box",
-            "the form Form1 has no text box control named \"Command1\"" },
+    const auto bindingsBut = [](std::string_view left, std::string_view added) {
+        runtime::FormEvents events;
+        for (std::string_view command : runtime::describedCommands(form1::form))
+            if (command != left)
+                events.commands.push_back({ command, [] {} });
+        if (!added.empty())
+            events.commands.push_back({ added, [] {} });
+        return events;
     };
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::string program = runtime::win32::toUtf8(self);
-    program = program.substr(0, program.find_last_of('\\') + 1) + "missing_control.exe";
+    const Row rows[] = {
+        { "no control of that name", [](Fixture& fixture) { fixture.control("Nope"); },
+            "the form Form1 has no control named \"Nope\"" },
+        { "a control of another kind",
+            [](Fixture& fixture) { fixture.window().textBox("Command1"); },
+            "the form Form1 has no text box control named \"Command1\"" },
+        { "a described command without its handler",
+            [&](Fixture& fixture) { fixture.forms.create(form1::form, bindingsBut("About", "")); },
+            "the form Form1 has no handler for its command \"About\"" },
+        { "a handler of a command the form does not describe",
+            [&](Fixture& fixture) { fixture.forms.create(form1::form, bindingsBut("", "Help")); },
+            "the form Form1 has a handler for \"Help\", which it describes no command of" },
+    };
     for (const Row& row : rows) {
         CAPTURE(row.name);
-        const testsupport::ProcessResult result =
-            testsupport::runProcess(program, { row.argument });
-        CAPTURE(result.err);
-        CHECK(result.status != 0);
-        CHECK(result.err.find(row.said) != std::string::npos);
+        Fixture fixture;
+        CHECK_THROWS_WITH_AS(row.fault(fixture), row.said.c_str(), runtime::FormError);
+        // No window is left of a form that was refused.
+        CHECK(shownForms() == Texts { "Quomira 1.00" });
     }
 }
 

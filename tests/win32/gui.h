@@ -175,7 +175,9 @@ inline void setClipboardText(const std::wstring& text)
 struct Accessible
 {
     std::string name;
+    std::string value;
     long role = 0;
+    long state = 0;
 };
 
 inline std::optional<Accessible> accessible(HWND window)
@@ -196,17 +198,26 @@ inline std::optional<Accessible> accessible(HWND window)
         result.name = runtime::win32::toUtf8(name);
         SysFreeString(name);
     }
+    BSTR value = nullptr;
+    if (SUCCEEDED(object->get_accValue(self, &value)) && value) {
+        result.value = runtime::win32::toUtf8(value);
+        SysFreeString(value);
+    }
     VARIANT role;
     VariantInit(&role);
     if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4)
         result.role = role.lVal;
+    VARIANT state;
+    VariantInit(&state);
+    if (SUCCEEDED(object->get_accState(self, &state)) && state.vt == VT_I4)
+        result.state = state.lVal;
     object->Release();
     return result;
 }
 
 // Catches every message box of this thread as it opens: records its title,
 // its prompt, its buttons and whether it shows an icon, and closes it with
-// its OK button.
+// its OK button (or, with `closes` false, leaves it to the keyboard).
 class MessageBoxCatcher
 {
 public:
@@ -252,6 +263,11 @@ public:
     }
 
     std::vector<Box> boxes;
+    bool closes = true;
+    // Run while each box is open, before it is closed.
+    std::function<void()> whileOpen;
+    // The boxes seen so far, open or closed.
+    std::vector<HWND> seenBoxes;
 
 private:
     // Whether `window` comes before `other` in the z-order of the top-level
@@ -313,6 +329,11 @@ private:
             if (c != '\r')
                 prompt += c;
         box.prompt = prompt;
+        seenBoxes.push_back(window);
+        if (!closes) {
+            boxes.push_back(box);
+            return;
+        }
         struct Others
         {
             HWND box;
@@ -337,6 +358,8 @@ private:
             box.aboveRaisedOwner = isAbove(window, box.owner);
         }
         boxes.push_back(box);
+        if (whileOpen)
+            whileOpen();
         PostMessageW(window, WM_COMMAND, IDOK, 0);
     }
 

@@ -29,6 +29,47 @@ TEST_CASE("Ctrl+C in the output box copies the line as shown")
     }
 }
 
+TEST_CASE("the longest line is never cut at the box's edge; Copy and screen readers get it whole")
+{
+    const std::wstring longest = L"$-1.5000000000006357e-300";
+    Fixture fixture;
+    fixture.fill("100", "-0.999", "-1.5");
+    fixture.press();
+    REQUIRE(fixture.shown() == runtime::win32::toUtf8(longest));
+    HWND box = fixture.control("Picture1");
+    SetFocus(fixture.control("A"));
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    gui::pump();
+
+    // The client area on the screen: text drawn, and none in its last two
+    // columns, where a line drawn on past the edge shows its cut.
+    RECT area;
+    GetClientRect(box, &area);
+    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    HDC screen = GetDC(nullptr);
+    const COLORREF background = GetSysColor(COLOR_WINDOW);
+    int drawn = 0;
+    int atEdge = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (GetPixel(screen, x, y) != background) {
+                ++drawn;
+                atEdge += x >= area.right - 2;
+            }
+    ReleaseDC(nullptr, screen);
+    CHECK(drawn > 20);
+    CHECK(atEdge == 0);
+
+    const auto read = gui::accessible(box);
+    REQUIRE(read.has_value());
+    CHECK(read->value == runtime::win32::toUtf8(longest));
+    gui::setClipboardText(L"what was there");
+    SetFocus(box);
+    gui::keys({ VK_CONTROL }, 'C');
+    REQUIRE(gui::settle());
+    CHECK(gui::clipboardText() == longest);
+}
+
 TEST_CASE("with the output box empty Ctrl+C keeps the clipboard as it was")
 {
     Fixture fixture;

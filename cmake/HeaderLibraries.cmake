@@ -20,6 +20,7 @@ file(MAKE_DIRECTORY ${quomira_header_root})
 # quomira_link_headers(TARGET IMPORTED SUBFOLDER): SUBFOLDER of the include
 # folders of IMPORTED, linked into the interface target TARGET's folder.
 function(quomira_link_headers target imported subfolder)
+  set(found "")
   get_target_property(dirs ${imported} INTERFACE_INCLUDE_DIRECTORIES)
   foreach(dir IN LISTS dirs)
     if(IS_DIRECTORY ${dir}/${subfolder})

@@ -98,7 +98,8 @@ diff -u "$scratch/expected" "$scratch/installed" || fail "cmake --install instal
 # documents: Debian's copyright file and changelog in place of the upstream
 # licence and release notes.
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
-deb=$(ls "$scratch"/package/quomira100_1.00_*.deb)
+version=$(cat "$build/generated/display_version")
+deb=$(ls "$scratch"/package/quomira100_"$version"_*.deb)
 mkdir "$scratch/unpacked"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 (cd "$scratch/unpacked" && find . ! -type d | sort) > "$scratch/packaged"
@@ -117,7 +118,7 @@ pkgdoc=$scratch/unpacked/usr/share/doc/quomira100
 cmp -s "$pkgdoc/copyright" "$source_dir/packaging/copyright" || fail "the package's copyright is not packaging/copyright"
 file -b "$pkgdoc/changelog.gz" | grep -q 'max compression' || fail "changelog.gz: $(file -b "$pkgdoc/changelog.gz")"
 gzip -dc "$pkgdoc/changelog.gz" > "$scratch/changelog"
-[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = 1.00 ] || fail "the changelog's newest entry is not 1.00"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version" ] || fail "the changelog's newest entry is not $version"
 [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)" = "$DEBFULLNAME <$DEBEMAIL>" ] ||
   fail "the changelog is not signed by the packager: $(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)"
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -74,4 +74,15 @@ for given in "" "DEBFULLNAME=Quomira Test Packager" "DEBEMAIL=packager@example.o
     fail "make package with only '$given' does not stop with one line: $(cat "$scratch/make.out")"
 done
 ! ls "$scratch"/without/*.deb >/dev/null 2>&1 || fail "a package was made without the identity"
+
+# A NEWS of two releases gives a changelog of two entries, newest first, each
+# with its own version and notes.
+printf '%s\n' '2.05 (2027-03-01)' '' '  * Second.' '' '1.00 (2026-12-22)' '' '  * First,' '    continued.' \
+  > "$scratch/NEWS"
+cmake -DNEWS="$scratch/NEWS" -DOUTPUT="$scratch/changelog.gz" -P "$source_dir/packaging/changelog.cmake" ||
+  fail "packaging/changelog.cmake failed on a NEWS of two releases"
+entries=$(zcat "$scratch/changelog.gz" | grep '^quomira100 ' | tr '\n' ' ')
+[ "$entries" = "quomira100 (2.05) unstable; urgency=medium quomira100 (1.00) unstable; urgency=medium " ] ||
+  fail "the changelog of two releases has the entries '$entries'"
+zcat "$scratch/changelog.gz" | grep -q '^    continued\.$' || fail "the changelog lost a continued note: $(zcat "$scratch/changelog.gz")"
 echo "lintian finds nothing in $(basename "$deb"); maintainer $identity"

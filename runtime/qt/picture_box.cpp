@@ -3,7 +3,8 @@
 
 #include "runtime/qt/picture_box.h"
 
-#include "runtime/qt/forms.h"
+#include "runtime/form_layout.h"
+#include "runtime/qt/form_build.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,7 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-namespace runtime {
+namespace runtime::qt {
 
 // Screen readers speak a notification when it is shown, wherever the focus
 // is; they speak no text change of a box that does not have the focus.
@@ -140,7 +141,7 @@ void PictureBoxWidget::showContextMenu(const QPoint& globalPos, bool byKeyboard)
 void PictureBoxWidget::textChanged(const QString& before)
 {
     update();
-    // A line wider than the box is cut off on the screen; the tooltip and
+    // A line too wide for the box is shown smaller, or cut; the tooltip and
     // screen readers give all of it.
     const QString now = shownText();
     setToolTip(now);
@@ -154,12 +155,29 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.setPen(palette().color(QPalette::Text));
-    const QFontMetrics metrics = fontMetrics();
     const QRect area = contentsRect();
-    int baseline = area.top() + metrics.ascent();
+    int baseline = area.top() + fontMetrics().ascent();
     for (const QString& line : std::as_const(lines_)) {
-        painter.drawText(area.left(), baseline, line);
-        baseline += metrics.height();
+        // A line too wide for the box is drawn smaller, or cut with a mark;
+        // what it says stays whole for screen readers and the clipboard.
+        QFont shown = font();
+        if (QFontMetrics(shown).horizontalAdvance(line) > area.width() && shown.pointSizeF() > 0) {
+            const LineFit fit = fitLine(
+                shown.pointSizeF(), 0.5, smallestCaptionPoints, area.width(), [&](double size) {
+                    QFont candidate = shown;
+                    candidate.setPointSizeF(size);
+                    return QFontMetrics(candidate).horizontalAdvance(line);
+                });
+            shown.setPointSizeF(fit.size);
+            painter.setFont(shown);
+            const QFontMetrics metrics(shown);
+            painter.drawText(area.left(), baseline,
+                fit.cut ? metrics.elidedText(line, Qt::ElideRight, area.width()) : line);
+            painter.setFont(font());
+        } else {
+            painter.drawText(area.left(), baseline, line);
+        }
+        baseline += fontMetrics().height();
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;
@@ -273,4 +291,4 @@ QAccessibleInterface* accessibleFactory(const QString&, QObject* object)
 
 void installAccessibility() { QAccessible::installFactory(accessibleFactory); }
 
-} // namespace runtime
+} // namespace runtime::qt

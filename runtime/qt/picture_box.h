@@ -11,7 +11,7 @@
 
 class QMenu;
 
-namespace runtime {
+namespace runtime::qt {
 
 class ResultNotice;
 
@@ -57,4 +57,4 @@ private:
 // the application object exists.
 void installAccessibility();
 
-} // namespace runtime
+} // namespace runtime::qt

@@ -74,7 +74,7 @@ class PictureBoxTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { runtime::installAccessibility(); }
+    void initTestCase() { runtime::qt::installAccessibility(); }
 
     void copyKeysCopyTheShownLine_data();
     void copyKeysCopyTheShownLine();
@@ -191,7 +191,7 @@ void PictureBoxTest::contextMenuHasCopy()
     const QString line = pressed ? QStringLiteral("$177.15609999999998") : QString();
     QGuiApplication::clipboard()->setText(earlier);
 
-    runtime::PictureBoxWidget* box = fixture.picture();
+    runtime::qt::PictureBoxWidget* box = fixture.picture();
     switch (opening) {
     case MenuOpening::RightClick:
         // Through the window, where a right click becomes a context menu request.

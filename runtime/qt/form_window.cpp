@@ -70,8 +70,10 @@ protected:
         case QEvent::KeyPress:
             return keyPress(watched, static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
+            // Only where the focus really is: a dialog being shown sends its
+            // last focus widget a focus event of its own.
             for (const auto& [name, control] : form_.controls_.all())
-                if (control == watched)
+                if (control == watched && control->hasFocus())
                     form_.focusEntered(name);
             return false;
         case QEvent::FocusOut:

@@ -39,8 +39,8 @@ std::string usage(std::string_view program, std::span<const ToolkitOption> toolk
         column = std::max(column, row.first.size());
     std::string text = "Usage: " + std::string(program) + " [options]\n\nOptions:\n";
     for (const auto& [shown, description] : rows)
-        text += "  " + shown + std::string(column - shown.size() + 2, ' ') + std::string(description)
-            + '\n';
+        text += "  " + shown + std::string(column - shown.size() + 2, ' ')
+            + std::string(description) + '\n';
     return text;
 }
 

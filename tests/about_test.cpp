@@ -9,9 +9,9 @@
 #include "tests/support/warnings.h"
 
 #include <QDialog>
-#include <map>
 #include <QLabel>
 #include <QPushButton>
+#include <map>
 
 namespace {
 
@@ -31,8 +31,8 @@ struct Fixture : Form1Fixture
     {
         QList<QDialog*> found;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QDialog*>(window); dialog
-                && dialog->objectName() == QLatin1String("frmAbout") && dialog->isVisible())
+            if (auto* dialog = qobject_cast<QDialog*>(window);
+                dialog && dialog->objectName() == QLatin1String("frmAbout") && dialog->isVisible())
                 found << dialog;
         return found;
     }
@@ -88,8 +88,8 @@ void AboutTest::controlsStandAsTabled_data()
         QTest::newRow(qPrintable(name))
             << name
             << (load != loaded.end() ? load->second
-                                     : QString::fromUtf8(control.caption.data(),
-                                         qsizetype(control.caption.size())))
+                                     : QString::fromUtf8(
+                                         control.caption.data(), qsizetype(control.caption.size())))
             << placeOf(qPrintable(name));
     }
 }

@@ -378,13 +378,16 @@ void Form1Test::qtFormsCheckWhatTheyAreAskedFor_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("Form1 built without the About handler")
-        << "build" << "the form Form1 has no handler for its command \"About\"";
+        << "build"
+        << "the form Form1 has no handler for its command \"About\"";
     QTest::newRow("the output box as a text box")
-        << "textBox" << "the form Form1 has no text box control named \"Picture1\"";
+        << "textBox"
+        << "the form Form1 has no text box control named \"Picture1\"";
     QTest::newRow("a field as a picture box")
-        << "pictureBox" << "the form Form1 has no picture box control named \"Y\"";
-    QTest::newRow("the caption of a field")
-        << "caption" << "the form Form1 has no label control named \"Y\"";
+        << "pictureBox"
+        << "the form Form1 has no picture box control named \"Y\"";
+    QTest::newRow("the caption of a field") << "caption"
+                                            << "the form Form1 has no label control named \"Y\"";
 }
 
 void Form1Test::qtFormsCheckWhatTheyAreAskedFor()

@@ -204,7 +204,8 @@ void KeyboardTest::rows()
     QVERIFY(QTest::qWaitForWindowActive(&program.form));
     for (const keyboard::Field& field : row.fields) {
         auto* edit = program.form.findChild<QLineEdit*>(qs(field.name));
-        QVERIFY2(edit, qPrintable(QStringLiteral("%1: Form1 has no field %2").arg(frontEnd, qs(field.name))));
+        QVERIFY2(edit,
+            qPrintable(QStringLiteral("%1: Form1 has no field %2").arg(frontEnd, qs(field.name))));
         edit->setText(qs(field.text));
     }
     BoxRecorder recorder;
@@ -224,10 +225,11 @@ void KeyboardTest::rows()
     for (const QString& fault : std::as_const(typist.faults))
         faults += QStringLiteral("%1, row \"%2\": %3\n").arg(frontEnd, qs(row.name), fault);
     runtime::FormBase* active = runtime::FormBase::activeForm();
-    faults += check("the active form", active ? qs(std::string(active->description().name)) : "(none)",
-        qs(row.form));
+    faults += check("the active form",
+        active ? qs(std::string(active->description().name)) : "(none)", qs(row.form));
     QWidget* focus = active ? windowOf(*active).focusWidget() : nullptr;
-    faults += check("the focus", focus ? focus->objectName() : QStringLiteral("(none)"), qs(row.focus));
+    faults +=
+        check("the focus", focus ? focus->objectName() : QStringLiteral("(none)"), qs(row.focus));
     std::vector<keyboard::Box> expectedBoxes;
     for (const std::string& id : row.boxes)
         expectedBoxes.push_back(keyboard::box(id, testApp.title));

@@ -98,8 +98,8 @@ FormControls buildControls(QWidget* client, const FormDef& form, const QString& 
         controls.controls_.emplace_back(def.name, control);
     }
     for (const LineDef& def : form.lines) {
-        auto* line = new LineWidget(
-            client, toQRect(lineRect(def)), QColor(def.colour.red, def.colour.green, def.colour.blue));
+        auto* line = new LineWidget(client, toQRect(lineRect(def)),
+            QColor(def.colour.red, def.colour.green, def.colour.blue));
         line->setObjectName(toQString(def.name));
         line->setProperty("index", def.index);
     }

@@ -111,8 +111,7 @@ private:
         if (passedOn(watched))
             return false;
         const bool taken = (form_.menuOpen_ && watched == form_.menuBar_)
-            || keyAction(form_.description(), toKeyPress(*event), form_.focusedControl())
-                    .kind
+            || keyAction(form_.description(), toKeyPress(*event), form_.focusedControl()).kind
                 != KeyAction::Pass;
         if (taken)
             event->accept();
@@ -158,8 +157,8 @@ FormWindow::FormWindow(const FormDef& form, FormEvents events, MessageBoxes& box
     title_ = WidgetCaption(window_.get());
     const QSize client(twips(form.clientWidth), twips(form.clientHeight));
     if (form.clientOrigin)
-        window_->setGeometry(QRect(
-            QPoint(twips(form.clientOrigin->x), twips(form.clientOrigin->y)), client));
+        window_->setGeometry(
+            QRect(QPoint(twips(form.clientOrigin->x), twips(form.clientOrigin->y)), client));
     if (form.border == FormBorder::FixedDialog)
         window_->setFixedSize(client);
 
@@ -179,7 +178,8 @@ FormWindow::FormWindow(const FormDef& form, FormEvents events, MessageBoxes& box
         buildMenu(menuBar_, form);
         for (const MenuCommandDef& def : form.menu)
             QObject::connect(menuBar_->findChild<QAction*>(toQString(def.name)),
-                &QAction::triggered, events_.get(), [this, name = def.name] { commandChosen(name); });
+                &QAction::triggered, events_.get(),
+                [this, name = def.name] { commandChosen(name); });
         menuBar_->installEventFilter(events_.get());
         window_->resize(client.width(), client.height() + menuBar_->sizeHint().height());
     } else if (!form.clientOrigin) {

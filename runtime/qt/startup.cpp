@@ -87,8 +87,8 @@ int startProgram(int argc, char** argv, const ProjectDescription& project)
 
     QtMessageBoxes boxes(toQString(project.app.title));
     QtForms forms(boxes, project.icon);
-    const std::unique_ptr<StartupForm> startup = project.startupForm(
-        { project.app, boxes, project.registry, project.shell, forms });
+    const std::unique_ptr<StartupForm> startup =
+        project.startupForm({ project.app, boxes, project.registry, project.shell, forms });
     showStartupForm(*startup);
     return QApplication::exec();
 }

@@ -19,7 +19,6 @@ struct OwnOption
 
 constexpr OwnOption ownOptions[] = {
     { "-h, --help", "Displays help on commandline options." },
-    { "--help-all", "Displays help including the toolkit's options." },
     { "-v, --version", "Displays version information." },
 };
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "about/frm_about.h"
 #include "about/frm_about_layout.h"
 #include "runtime/qt/line.h"
 #include "tests/support/drawn_line.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <map>
 
 namespace {
@@ -68,6 +70,7 @@ private slots:
     void systemInfoStartsTheTool();
     void escapeUnloadsLikeOk_data();
     void escapeUnloadsLikeOk();
+    void shownModalOnlyItTakesInput();
 };
 
 void AboutTest::controlsStandAsTabled_data()
@@ -315,6 +318,31 @@ void AboutTest::escapeUnloadsLikeOk()
     QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
     QCOMPARE(dialog->focusWidget(), fixture.inDialog("cmdOK"));
     QVERIFY(fixture.boxes.boxes.empty());
+}
+
+void AboutTest::shownModalOnlyItTakesInput()
+{
+    Fixture fixture;
+    about::frmAbout about(runtime::Services {
+        testApp, fixture.boxes, fixture.registry, fixture.shell, fixture.window.forms });
+    QWidget& dialog = windowOf(about.form());
+    fixture.fill("1", "0.1", "100");
+    bool stoppedByWatchdog = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        // The main window's button runs nothing while the dialog is modal.
+        fixture.control<QPushButton>("Command1")->click();
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+    });
+    QTimer::singleShot(5000, &dialog, [&] {
+        stoppedByWatchdog = true;
+        about.form().hide();
+    });
+    about.form().showModal();
+    QVERIFY(!stoppedByWatchdog);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(fixture.picture()->shownText(), QString());
+    fixture.control<QPushButton>("Command1")->click();
+    QCOMPARE(fixture.picture()->shownText(), QStringLiteral("$110"));
 }
 
 QTEST_MAIN(AboutTest)

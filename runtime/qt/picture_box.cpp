@@ -158,24 +158,17 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
     const QRect area = contentsRect();
     int baseline = area.top() + fontMetrics().ascent();
     for (const QString& line : std::as_const(lines_)) {
-        // A line too wide for the box is drawn smaller, or cut with a mark;
-        // what it says stays whole for screen readers and the clipboard.
-        QFont shown = font();
-        if (QFontMetrics(shown).horizontalAdvance(line) > area.width() && shown.pointSizeF() > 0) {
-            const LineFit fit = fitLine(
-                shown.pointSizeF(), 0.5, smallestCaptionPoints, area.width(), [&](double size) {
-                    QFont candidate = shown;
-                    candidate.setPointSizeF(size);
-                    return QFontMetrics(candidate).horizontalAdvance(line);
-                });
-            shown.setPointSizeF(fit.size);
-            painter.setFont(shown);
-            const QFontMetrics metrics(shown);
-            painter.drawText(area.left(), baseline,
-                fit.cut ? metrics.elidedText(line, Qt::ElideRight, area.width()) : line);
-            painter.setFont(font());
-        } else {
+        const LineFit fit = lineFit(line);
+        if (fit.size == font().pointSizeF() && !fit.cut) {
             painter.drawText(area.left(), baseline, line);
+        } else {
+            QFont smaller = font();
+            smaller.setPointSizeF(fit.size);
+            painter.setFont(smaller);
+            painter.drawText(area.left(), baseline,
+                fit.cut ? QFontMetrics(smaller).elidedText(line, Qt::ElideRight, area.width())
+                        : line);
+            painter.setFont(font());
         }
         baseline += fontMetrics().height();
     }
@@ -185,6 +178,19 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
         option.rect = area.adjusted(1, 1, -1, -1);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+LineFit PictureBoxWidget::lineFit(const QString& line) const
+{
+    const int room = contentsRect().width();
+    const QFont shown = font();
+    if (fontMetrics().horizontalAdvance(line) <= room || shown.pointSizeF() <= 0)
+        return { shown.pointSizeF(), false };
+    return fitLine(shown.pointSizeF(), 0.5, smallestCaptionPoints, room, [&](double size) {
+        QFont candidate = shown;
+        candidate.setPointSizeF(size);
+        return QFontMetrics(candidate).horizontalAdvance(line);
+    });
 }
 
 namespace {

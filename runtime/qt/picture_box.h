@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/controls.h"
+#include "runtime/form_layout.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -31,6 +32,11 @@ public:
 
     // What the box shows, one line after the other, for screen readers.
     QString shownText() const { return lines_.join(QLatin1Char('\n')); }
+
+    // How a printed line is drawn, by the forms' rule: at the box's font
+    // where it fits, else smaller down to the smallest caption size, and cut
+    // with "…" where it fits at none. Screen readers and Copy get it whole.
+    LineFit lineFit(const QString& line) const;
 
     // Puts what the box shows on the clipboard. An empty box copies nothing
     // and leaves the clipboard as it was.

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
+#include <limits>
 
 namespace runtime::qt {
 
@@ -61,6 +63,8 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent)
     setBackgroundRole(QPalette::Base);
 }
 
+PictureBoxWidget::~PictureBoxWidget() = default;
+
 void PictureBoxWidget::cls()
 {
     notice_->withdraw();
@@ -68,6 +72,7 @@ void PictureBoxWidget::cls()
         return;
     const QString before = shownText();
     lines_.clear();
+    shaped_.clear();
     textChanged(before);
 }
 
@@ -75,6 +80,7 @@ void PictureBoxWidget::printLine(std::string_view line)
 {
     const QString before = shownText();
     lines_.append(toQString(line));
+    shaped_.push_back(laidOut(lines_.last()));
     textChanged(before);
     notice_->announce(lines_.last());
 }
@@ -88,6 +94,9 @@ void PictureBoxWidget::copy() const
 
 bool PictureBoxWidget::event(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange)
+        for (qsizetype i = 0; i < lines_.size(); ++i)
+            shaped_[static_cast<std::size_t>(i)] = laidOut(lines_[i]);
     // The copy keys belong to the box while it has the focus, whatever
     // shortcuts the window may have.
     if (event->type() == QEvent::ShortcutOverride
@@ -156,21 +165,24 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
     painter.setClipRect(contentsRect());
     painter.setPen(palette().color(QPalette::Text));
     const QRect area = contentsRect();
-    int baseline = area.top() + fontMetrics().ascent();
-    for (const QString& line : std::as_const(lines_)) {
-        const LineFit fit = lineFit(line);
+    const QFontMetrics metrics = fontMetrics();
+    int baseline = area.top() + metrics.ascent();
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const QTextLayout& shaped = *shaped_[static_cast<std::size_t>(i)];
+        const QTextLine text = shaped.lineAt(0);
+        const LineFit fit = lineFit(lines_[i], text.naturalTextWidth());
         if (fit.size == font().pointSizeF() && !fit.cut) {
-            painter.drawText(area.left(), baseline, line);
+            shaped.draw(&painter, QPointF(area.left(), baseline - text.ascent()));
         } else {
             QFont smaller = font();
             smaller.setPointSizeF(fit.size);
             painter.setFont(smaller);
             painter.drawText(area.left(), baseline,
-                fit.cut ? QFontMetrics(smaller).elidedText(line, Qt::ElideRight, area.width())
-                        : line);
+                fit.cut ? QFontMetrics(smaller).elidedText(lines_[i], Qt::ElideRight, area.width())
+                        : lines_[i]);
             painter.setFont(font());
         }
-        baseline += fontMetrics().height();
+        baseline += metrics.height();
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;
@@ -180,11 +192,28 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
     }
 }
 
+// A line is laid out once, when printed or when the font changes; it is
+// measured and drawn from that layout.
+std::unique_ptr<QTextLayout> PictureBoxWidget::laidOut(const QString& line) const
+{
+    auto layout = std::make_unique<QTextLayout>(line, font());
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine().setLineWidth(std::numeric_limits<int>::max() / 128);
+    layout->endLayout();
+    return layout;
+}
+
 LineFit PictureBoxWidget::lineFit(const QString& line) const
+{
+    return lineFit(line, fontMetrics().horizontalAdvance(line));
+}
+
+LineFit PictureBoxWidget::lineFit(const QString& line, qreal width) const
 {
     const int room = contentsRect().width();
     const QFont shown = font();
-    if (fontMetrics().horizontalAdvance(line) <= room || shown.pointSizeF() <= 0)
+    if (width <= room || shown.pointSizeF() <= 0)
         return { shown.pointSizeF(), false };
     return fitLine(shown.pointSizeF(), 0.5, smallestCaptionPoints, room, [&](double size) {
         QFont candidate = shown;

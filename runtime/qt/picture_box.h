@@ -9,8 +9,11 @@
 #include <QFrame>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 class QMenu;
+class QTextLayout;
 
 namespace runtime::qt {
 
@@ -26,6 +29,7 @@ class PictureBoxWidget final : public QFrame, public PictureBox
 
 public:
     explicit PictureBoxWidget(QWidget* parent = nullptr);
+    ~PictureBoxWidget() override;
 
     void cls() override;
     void printLine(std::string_view line) override;
@@ -51,8 +55,11 @@ protected:
 private:
     void textChanged(const QString& before);
     void showContextMenu(const QPoint& globalPos, bool byKeyboard);
+    LineFit lineFit(const QString& line, qreal width) const;
+    std::unique_ptr<QTextLayout> laidOut(const QString& line) const;
 
     QStringList lines_;
+    std::vector<std::unique_ptr<QTextLayout>> shaped_; // each line in the box's font
     // Stands for each newly printed line to screen readers, which announce it
     // wherever the focus is; it has no size and draws nothing.
     ResultNotice* notice_;

@@ -8,12 +8,12 @@
 
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 class QMenuBar;
-class QWidget;
 
 // How a described form becomes Qt widgets: one function per part of the
 // description, the same for every form.

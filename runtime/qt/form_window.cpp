@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>

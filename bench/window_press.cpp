@@ -4,9 +4,11 @@
 // The time from a click on the Calculate button to the output box having
 // painted the new line, in the real main window on the offscreen platform.
 // Prints the median and the 90th percentile over 1000 presses, in ms.
-#include "app/qt/form1.h"
+#include "app/form1.h"
 #include "runtime/host_registry.h"
 #include "runtime/host_shell.h"
+#include "runtime/qt/form_window.h"
+#include "runtime/qt/forms.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -47,8 +49,11 @@ int main(int argc, char** argv)
     SilentMessageBoxes boxes;
     runtime::HostRegistry registry;
     runtime::HostShell shell;
-    qt::Form1 form(runtime::Services { { "Quomira100", 1, 0, 0 }, boxes, registry, shell });
-    form.show();
+    runtime::qt::QtForms forms(boxes);
+    app::Form1 form1(
+        runtime::Services { { "Quomira100", 1, 0, 0 }, boxes, registry, shell, forms });
+    form1.form().show();
+    QWidget& form = *runtime::qt::formWindow(form1.form()).window();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     form.findChild<QLineEdit*>("R")->setText("0.05");

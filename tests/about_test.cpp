@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "about/frm_about.h"
 #include "about/frm_about_layout.h"
-#include "about/qt/frm_about.h"
 #include "runtime/qt/line.h"
 #include "tests/support/drawn_line.h"
 #include "tests/support/form1_fixture.h"
 #include "tests/support/form_places.h"
 #include "tests/support/warnings.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <map>
 
 namespace {
 
@@ -25,16 +28,18 @@ struct Fixture : Form1Fixture
 {
     void chooseAbout() { command("About")->trigger(); }
 
-    QList<qt::frmAbout*> dialogs() const
+    // The About dialogs shown: windows of the form frmAbout.
+    QList<QDialog*> dialogs() const
     {
-        QList<qt::frmAbout*> found;
+        QList<QDialog*> found;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<qt::frmAbout*>(window); dialog && dialog->isVisible())
+            if (auto* dialog = qobject_cast<QDialog*>(window);
+                dialog && dialog->objectName() == QLatin1String("frmAbout") && dialog->isVisible())
                 found << dialog;
         return found;
     }
 
-    qt::frmAbout* dialog() const
+    QDialog* dialog() const
     {
         const auto open = dialogs();
         return open.size() == 1 ? open.front() : nullptr;
@@ -65,6 +70,7 @@ private slots:
     void systemInfoStartsTheTool();
     void escapeUnloadsLikeOk_data();
     void escapeUnloadsLikeOk();
+    void shownModalOnlyItTakesInput();
 };
 
 void AboutTest::controlsStandAsTabled_data()
@@ -73,19 +79,22 @@ void AboutTest::controlsStandAsTabled_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("place");
 
-    QTest::newRow("cmdOK") << "cmdOK"
-                           << "OK" << placeOf("cmdOK");
-    QTest::newRow("cmdSysInfo") << "cmdSysInfo"
-                                << "&System Info..." << placeOf("cmdSysInfo");
-    QTest::newRow("Image1") << "Image1"
-                            << "" << placeOf("Image1");
-    QTest::newRow("lblVersion") << "lblVersion"
-                                << "Version 1.0.0" << placeOf("lblVersion");
-    QTest::newRow("lblTitle") << "lblTitle"
-                              << "Quomira100" << placeOf("lblTitle");
-    QTest::newRow("lblDescription")
-        << "lblDescription"
-        << "Author: the Quomira100 developers" << placeOf("lblDescription");
+    // Every control the description has, with its caption; the load writes
+    // the title and the version from the application object.
+    const std::map<std::string_view, QString> loaded {
+        { "lblVersion", QStringLiteral("Version 1.0.0") },
+        { "lblTitle", QStringLiteral("Quomira100") },
+    };
+    for (const runtime::ControlDef& control : frm_about::form.controls) {
+        const QString name = QString::fromUtf8(control.name.data(), qsizetype(control.name.size()));
+        const auto load = loaded.find(control.name);
+        QTest::newRow(qPrintable(name))
+            << name
+            << (load != loaded.end() ? load->second
+                                     : QString::fromUtf8(
+                                         control.caption.data(), qsizetype(control.caption.size())))
+            << placeOf(qPrintable(name));
+    }
 }
 
 void AboutTest::controlsStandAsTabled()
@@ -108,7 +117,7 @@ void AboutTest::dialogAsTabled()
 {
     Fixture fixture;
     fixture.chooseAbout();
-    qt::frmAbout* dialog = fixture.dialog();
+    QDialog* dialog = fixture.dialog();
     QVERIFY(dialog);
     const form_places::Place client = form_places::clientArea(frm_about::form);
     QCOMPARE(dialog->size(), QSize(client.width, client.height));
@@ -126,7 +135,7 @@ void AboutTest::dialogAsTabled()
     QCOMPARE(dialog->focusWidget(), fixture.inDialog("cmdOK"));
 
     // The separator: white, and grey over it, across the row at 1080 twips.
-    QList<runtime::LineWidget*> line = dialog->findChildren<runtime::LineWidget*>("Line1");
+    QList<runtime::qt::LineWidget*> line = dialog->findChildren<runtime::qt::LineWidget*>("Line1");
     QCOMPARE(line.size(), 2);
     std::ranges::sort(
         line, {}, [](QObject* element) { return element->property("index").toInt(); });
@@ -157,18 +166,18 @@ void AboutTest::aboutWhileOpenShowsTheSameDialog()
 {
     Fixture fixture;
     fixture.chooseAbout();
-    qt::frmAbout* first = fixture.dialog();
+    QDialog* first = fixture.dialog();
     QVERIFY(first);
     // A load would set the title again; showing the open dialog does not.
     fixture.inDialog<QLabel>("lblTitle")->setText("not reloaded");
     fixture.chooseAbout();
-    QCOMPARE(fixture.dialogs(), QList<qt::frmAbout*> { first });
+    QCOMPARE(fixture.dialogs(), QList<QDialog*> { first });
     QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("not reloaded"));
 
     // Closed from its frame, it is unloaded and loads afresh next time.
     first->close();
     fixture.chooseAbout();
-    QCOMPARE(fixture.dialogs(), QList<qt::frmAbout*> { first });
+    QCOMPARE(fixture.dialogs(), QList<QDialog*> { first });
     QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
 }
 
@@ -186,7 +195,7 @@ void AboutTest::tabGoesRoundTheButtons()
         backward << order[i];
     Fixture fixture;
     fixture.chooseAbout();
-    qt::frmAbout* dialog = fixture.dialog();
+    QDialog* dialog = fixture.dialog();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QCOMPARE(dialog->focusWidget()->objectName(), order.front());
@@ -230,7 +239,7 @@ void AboutTest::keysCloseAndPress()
     QFETCH(int, boxes);
     Fixture fixture;
     fixture.chooseAbout();
-    qt::frmAbout* dialog = fixture.dialog();
+    QDialog* dialog = fixture.dialog();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     // Reached as a keyboard user reaches it.
@@ -257,7 +266,7 @@ void AboutTest::mainWindowStaysUsable()
     fixture.form.findChild<QLineEdit*>("R")->setText("0.1");
     fixture.form.findChild<QLineEdit*>("A")->setText("100");
     QTest::mouseClick(fixture.form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(fixture.form.findChild<runtime::PictureBoxWidget*>("Picture1")->shownText(),
+    QCOMPARE(fixture.form.findChild<runtime::qt::PictureBoxWidget*>("Picture1")->shownText(),
         QStringLiteral("$110"));
     QVERIFY(fixture.dialog());
 }
@@ -288,7 +297,7 @@ void AboutTest::escapeUnloadsLikeOk()
     QFETCH(bool, byEscape);
     Fixture fixture;
     fixture.chooseAbout();
-    qt::frmAbout* dialog = fixture.dialog();
+    QDialog* dialog = fixture.dialog();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     // Marks that only a new load clears: a changed title, the focus moved on.
@@ -309,6 +318,31 @@ void AboutTest::escapeUnloadsLikeOk()
     QCOMPARE(fixture.inDialog<QLabel>("lblTitle")->text(), QStringLiteral("Quomira100"));
     QCOMPARE(dialog->focusWidget(), fixture.inDialog("cmdOK"));
     QVERIFY(fixture.boxes.boxes.empty());
+}
+
+void AboutTest::shownModalOnlyItTakesInput()
+{
+    Fixture fixture;
+    about::frmAbout about(runtime::Services {
+        testApp, fixture.boxes, fixture.registry, fixture.shell, fixture.window.forms });
+    QWidget& dialog = windowOf(about.form());
+    fixture.fill("1", "0.1", "100");
+    bool stoppedByWatchdog = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        // The main window's button runs nothing while the dialog is modal.
+        fixture.control<QPushButton>("Command1")->click();
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+    });
+    QTimer::singleShot(5000, &dialog, [&] {
+        stoppedByWatchdog = true;
+        about.form().hide();
+    });
+    about.form().showModal();
+    QVERIFY(!stoppedByWatchdog);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(fixture.picture()->shownText(), QString());
+    fixture.control<QPushButton>("Command1")->click();
+    QCOMPARE(fixture.picture()->shownText(), QStringLiteral("$110"));
 }
 
 QTEST_MAIN(AboutTest)

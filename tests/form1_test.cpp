@@ -52,7 +52,7 @@ class Form1Test : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { runtime::installAccessibility(); }
+    void initTestCase() { runtime::qt::installAccessibility(); }
     void controlsStandAsTabled_data();
     void controlsStandAsTabled();
     void windowAsTabled();
@@ -68,6 +68,8 @@ private slots:
     void programEnds_data();
     void programEnds();
     void inputWarningsAreRealMessageBoxes();
+    void qtFormsCheckWhatTheyAreAskedFor_data();
+    void qtFormsCheckWhatTheyAreAskedFor();
     void calculatesAlikeInACommaDecimalLocale_data();
     void calculatesAlikeInACommaDecimalLocale();
 };
@@ -250,12 +252,11 @@ void Form1Test::screenReadersReadNamesAndResult()
 void Form1Test::untrappedErrorIsReportedAndTheProgramGoesOn()
 {
     // Real message boxes this time, closed as a user would.
-    runtime::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
+    runtime::qt::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
     MemoryRegistry registry;
     RecordingShell shell;
-    qt::Form1 form(runtime::Services { testApp, boxes, registry, shell });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QtForm1 window(boxes, registry, shell);
+    QMainWindow& form = window.form;
     auto* Y = form.findChild<QLineEdit*>("Y");
     auto* R = form.findChild<QLineEdit*>("R");
     auto* A = form.findChild<QLineEdit*>("A");
@@ -278,7 +279,7 @@ void Form1Test::untrappedErrorIsReportedAndTheProgramGoesOn()
     closer.stop();
 
     QCOMPARE(seen, QStringList { "Quomira100 | Run-time error '6':\n\nOverflow | 1 | no icon" });
-    QCOMPARE(form.findChild<runtime::PictureBoxWidget*>("Picture1")->shownText(),
+    QCOMPARE(form.findChild<runtime::qt::PictureBoxWidget*>("Picture1")->shownText(),
         QStringLiteral("$2.1870000000000003e+303"));
     QCOMPARE(
         (QStringList { Y->text(), R->text(), A->text() }), (QStringList { "7", "2", "1e300" }));
@@ -325,13 +326,11 @@ namespace {
 // box with its OK button as it opens; returns what each box showed.
 QStringList pressWithRealBoxes(const char* years, const char* rate, const char* amount)
 {
-    runtime::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
+    runtime::qt::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
     MemoryRegistry registry;
     RecordingShell shell;
-    qt::Form1 form(runtime::Services { testApp, boxes, registry, shell });
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        qFatal("the main window was never shown");
+    QtForm1 window(boxes, registry, shell);
+    QMainWindow& form = window.form;
     form.findChild<QLineEdit*>("Y")->setText(QString::fromUtf8(years));
     form.findChild<QLineEdit*>("R")->setText(QString::fromUtf8(rate));
     form.findChild<QLineEdit*>("A")->setText(QString::fromUtf8(amount));
@@ -371,6 +370,50 @@ void Form1Test::inputWarningsAreRealMessageBoxes()
         expected << qs(warning.title) + " | " + qs(warning.prompt)
                 + " | OK | Ok | no icon | application modal";
     QCOMPARE(seen, expected);
+}
+
+void Form1Test::qtFormsCheckWhatTheyAreAskedFor_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("Form1 built without the About handler")
+        << "build"
+        << "the form Form1 has no handler for its command \"About\"";
+    QTest::newRow("the output box as a text box")
+        << "textBox"
+        << "the form Form1 has no text box control named \"Picture1\"";
+    QTest::newRow("a field as a picture box")
+        << "pictureBox"
+        << "the form Form1 has no picture box control named \"Y\"";
+    QTest::newRow("the caption of a field") << "caption"
+                                            << "the form Form1 has no label control named \"Y\"";
+}
+
+void Form1Test::qtFormsCheckWhatTheyAreAskedFor()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, error);
+    Fixture fixture;
+    runtime::Form& form1 = fixture.window.form1.form();
+    const qsizetype windows = QApplication::topLevelWidgets().size();
+    QString thrown = QStringLiteral("no FormError");
+    try {
+        if (asked == "build")
+            fixture.window.forms.create(
+                form1::form, { .commands = { { "Command1", [] {} }, { "Exit", [] {} } } });
+        else if (asked == "textBox")
+            form1.textBox("Picture1");
+        else if (asked == "pictureBox")
+            form1.pictureBox("Y");
+        else
+            form1.caption("Y");
+    } catch (const runtime::FormError& fault) {
+        thrown = QString::fromUtf8(fault.what());
+    }
+    QCOMPARE(thrown, error);
+    // A form that fails to build leaves no window behind.
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
 }
 
 void Form1Test::calculatesAlikeInACommaDecimalLocale_data()

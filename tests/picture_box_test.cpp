@@ -74,7 +74,7 @@ class PictureBoxTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { runtime::installAccessibility(); }
+    void initTestCase() { runtime::qt::installAccessibility(); }
 
     void copyKeysCopyTheShownLine_data();
     void copyKeysCopyTheShownLine();
@@ -87,6 +87,8 @@ private slots:
     void textIsOneRun();
     void eachPrintedLineIsAnnounced_data();
     void eachPrintedLineIsAnnounced();
+    void wideLinesAreShownSmallerOrCut_data();
+    void wideLinesAreShownSmallerOrCut();
 };
 
 void PictureBoxTest::copyKeysCopyTheShownLine_data()
@@ -191,7 +193,7 @@ void PictureBoxTest::contextMenuHasCopy()
     const QString line = pressed ? QStringLiteral("$177.15609999999998") : QString();
     QGuiApplication::clipboard()->setText(earlier);
 
-    runtime::PictureBoxWidget* box = fixture.picture();
+    runtime::qt::PictureBoxWidget* box = fixture.picture();
     switch (opening) {
     case MenuOpening::RightClick:
         // Through the window, where a right click becomes a context menu request.
@@ -320,6 +322,56 @@ void PictureBoxTest::eachPrintedLineIsAnnounced()
     // It takes no room in the box and no focus.
     QVERIFY(notice->rect().isEmpty());
     QVERIFY(!notice->state().focusable);
+}
+
+enum class Drawn { AsIs, Smaller, SmallestAndCut };
+
+void PictureBoxTest::wideLinesAreShownSmallerOrCut_data()
+{
+    QTest::addColumn<QString>("line"); // "": the shortest line wider than the box
+    QTest::addColumn<Drawn>("drawn");
+
+    QTest::newRow("a line that fits") << "$177.15609999999998" << Drawn::AsIs;
+    QTest::newRow("a line a character too wide") << "" << Drawn::Smaller;
+    QTest::newRow("a line too wide at any size")
+        << "$" + QString(60, QLatin1Char('1')) << Drawn::SmallestAndCut;
+}
+
+void PictureBoxTest::wideLinesAreShownSmallerOrCut()
+{
+    QFETCH(QString, line);
+    QFETCH(Drawn, drawn);
+    Fixture fixture;
+    runtime::qt::PictureBoxWidget* box = fixture.picture();
+    if (line.isEmpty()) {
+        line = QStringLiteral("$1");
+        while (box->fontMetrics().horizontalAdvance(line) <= box->contentsRect().width())
+            line += QLatin1Char('1');
+    }
+    box->printLine(line.toStdString());
+    const double size = box->font().pointSizeF();
+    const runtime::LineFit fit = box->lineFit(line);
+    switch (drawn) {
+    case Drawn::AsIs:
+        QCOMPARE(fit.size, size);
+        QVERIFY(!fit.cut);
+        break;
+    case Drawn::Smaller:
+        QVERIFY2(fit.size < size && fit.size >= runtime::smallestCaptionPoints,
+            qPrintable(QStringLiteral("%1 points against %2").arg(fit.size).arg(size)));
+        QVERIFY(!fit.cut);
+        break;
+    case Drawn::SmallestAndCut:
+        QCOMPARE(fit.size, runtime::smallestCaptionPoints);
+        QVERIFY(fit.cut);
+        break;
+    }
+    // Whatever the screen shows, the line is whole for screen readers and Copy.
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), line);
+    QCOMPARE(box->toolTip(), line);
+    box->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
 }
 
 QTEST_MAIN(PictureBoxTest)

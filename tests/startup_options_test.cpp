@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using testsupport::Output;
+using testsupport::ProcessOptions;
 using testsupport::ProcessResult;
 using testsupport::runProcess;
 
@@ -18,11 +20,12 @@ namespace {
 
 // Runs the window program as it is started where there is no display at all:
 // no X server, no Wayland compositor and no platform chosen.
-ProcessResult runWithoutDisplay(const std::vector<std::string>& arguments)
+ProcessResult runWithoutDisplay(
+    const std::vector<std::string>& arguments, const ProcessOptions& options = {})
 {
     for (const char* variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         unsetenv(variable);
-    return runProcess(QUOMIRA_WINDOW, arguments);
+    return runProcess(QUOMIRA_WINDOW, arguments, options);
 }
 
 bool contains(const std::string& text, const std::string& part)
@@ -85,15 +88,45 @@ TEST_CASE("--help lists its own options and the Qt options it lets through")
     }
 }
 
+TEST_CASE("--help and --version that cannot be written end with status 4 and the reason")
+{
+    struct Row
+    {
+        const char* name;
+        ProcessOptions options;
+        const char* reason;
+    };
+    const Row rows[] = {
+        { "a full disk", { .input = {}, .output = Output::File, .outputFile = "/dev/full" },
+            "Quomira100: No space left on device\n" },
+        { "no standard output", { .input = {}, .output = Output::Closed, .outputFile = {} },
+            "Quomira100: Bad file descriptor\n" },
+    };
+    for (const Row& row : rows) {
+        for (const char* option : { "--help", "--version" }) {
+            CAPTURE(row.name);
+            CAPTURE(option);
+            const ProcessResult result = runWithoutDisplay({ option }, row.options);
+            CHECK(result.status == 4);
+            CHECK(result.err == row.reason);
+        }
+    }
+}
+
 TEST_CASE("Without a display the program says so in one line and ends with status 1")
 {
-    const ProcessResult result = runWithoutDisplay({});
-    CHECK(result.status == 1);
-    CHECK(result.out == "");
-    CHECK(lineCount(result.err) == 1);
-    CHECK(result.err.rfind("Quomira100: found no display", 0) == 0);
-    CHECK(contains(result.err, "xvfb-run"));
-    CHECK(contains(result.err, "-platform offscreen"));
+    // After "--" nothing is an option; the program starts, or tries to.
+    for (const std::vector<std::string>& arguments :
+        std::vector<std::vector<std::string>> { {}, { "--", "--bogus" } }) {
+        CAPTURE(arguments.size());
+        const ProcessResult result = runWithoutDisplay(arguments);
+        CHECK(result.status == 1);
+        CHECK(result.out == "");
+        CHECK(lineCount(result.err) == 1);
+        CHECK(result.err.rfind("Quomira100: found no display", 0) == 0);
+        CHECK(contains(result.err, "xvfb-run"));
+        CHECK(contains(result.err, "-platform offscreen"));
+    }
 }
 
 TEST_CASE("A display that cannot be reached is reported in one line with status 1")
@@ -110,6 +143,8 @@ TEST_CASE("A display that cannot be reached is reported in one line with status 
         { "an X display", "DISPLAY", ":65099", "(DISPLAY=:65099)" },
         { "a Wayland display", "WAYLAND_DISPLAY", "quomira-test-no-such-wayland",
             "(WAYLAND_DISPLAY=quomira-test-no-such-wayland)" },
+        { "a Wayland display by its path", "WAYLAND_DISPLAY", "/nonexistent/wayland-0",
+            "(WAYLAND_DISPLAY=/nonexistent/wayland-0)" },
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);

@@ -5,17 +5,13 @@
 
 #include <QPainter>
 
-namespace runtime {
+namespace runtime::qt {
 
-LineWidget::LineWidget(QWidget* form, QPoint from, QPoint to, QColor colour, int width)
+LineWidget::LineWidget(QWidget* form, QRect covered, QColor colour)
     : QWidget(form)
-    , from_(from)
-    , to_(to)
     , colour_(colour)
-    , width_(width)
 {
-    // The widget covers the line and, below and right of it, its width.
-    setGeometry(QRect(from, to).normalized().adjusted(0, 0, width - 1, width - 1));
+    setGeometry(covered);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -23,9 +19,7 @@ LineWidget::LineWidget(QWidget* form, QPoint from, QPoint to, QColor colour, int
 void LineWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(
-        QRect(mapFromParent(from_), mapFromParent(to_)).normalized().adjusted(0, 0, 0, width_ - 1),
-        colour_);
+    painter.fillRect(rect(), colour_);
 }
 
-} // namespace runtime
+} // namespace runtime::qt

@@ -6,25 +6,22 @@
 #include <QColor>
 #include <QWidget>
 
-namespace runtime {
+namespace runtime::qt {
 
-// A line control: a straight line between two points of its form, drawn in
-// one colour and width. It takes no input.
+// A line control: it fills what the line covers (the core's lineRect) in one
+// colour, and takes no input.
 class LineWidget final : public QWidget
 {
     Q_OBJECT
 
 public:
-    LineWidget(QWidget* form, QPoint from, QPoint to, QColor colour, int width);
+    LineWidget(QWidget* form, QRect covered, QColor colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPoint from_;
-    QPoint to_;
     QColor colour_;
-    int width_;
 };
 
-} // namespace runtime
+} // namespace runtime::qt

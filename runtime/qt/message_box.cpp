@@ -3,15 +3,19 @@
 
 #include "runtime/qt/message_box.h"
 
-#include "runtime/qt/forms.h"
+#include "runtime/form_base.h"
+#include "runtime/qt/form_build.h"
 
 #include <QMessageBox>
 
-namespace runtime {
+namespace runtime::qt {
 
 int QtMessageBoxes::msgBox(
     std::string_view prompt, int /*buttons*/, std::optional<std::string_view> title)
 {
+    // No event of any form runs while the box is open; once it has closed,
+    // its owner is active again with the focus where it was.
+    const FormBase::BoxScope scope;
     // Only the OK-only box is ever asked for.
     QMessageBox box(QMessageBox::NoIcon, title ? toQString(*title) : applicationTitle_,
         toQString(prompt), QMessageBox::Ok);
@@ -21,4 +25,4 @@ int QtMessageBoxes::msgBox(
     return Ok;
 }
 
-} // namespace runtime
+} // namespace runtime::qt

@@ -9,9 +9,10 @@
 
 class QWidget;
 
-namespace runtime {
+namespace runtime::qt {
 
-// Real message boxes: application-modal, one OK button, no icon.
+// Real message boxes: application-modal, one OK button, no icon; the forms
+// take no input while one is open.
 class QtMessageBoxes final : public MessageBoxes
 {
 public:
@@ -27,4 +28,4 @@ private:
     QString applicationTitle_;
 };
 
-} // namespace runtime
+} // namespace runtime::qt

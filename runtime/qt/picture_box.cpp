@@ -3,7 +3,8 @@
 
 #include "runtime/qt/picture_box.h"
 
-#include "runtime/qt/forms.h"
+#include "runtime/form_layout.h"
+#include "runtime/qt/form_build.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,8 +16,10 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
+#include <limits>
 
-namespace runtime {
+namespace runtime::qt {
 
 // Screen readers speak a notification when it is shown, wherever the focus
 // is; they speak no text change of a box that does not have the focus.
@@ -60,6 +63,8 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent)
     setBackgroundRole(QPalette::Base);
 }
 
+PictureBoxWidget::~PictureBoxWidget() = default;
+
 void PictureBoxWidget::cls()
 {
     notice_->withdraw();
@@ -67,6 +72,7 @@ void PictureBoxWidget::cls()
         return;
     const QString before = shownText();
     lines_.clear();
+    shaped_.clear();
     textChanged(before);
 }
 
@@ -74,6 +80,7 @@ void PictureBoxWidget::printLine(std::string_view line)
 {
     const QString before = shownText();
     lines_.append(toQString(line));
+    shaped_.push_back(laidOut(lines_.last()));
     textChanged(before);
     notice_->announce(lines_.last());
 }
@@ -87,6 +94,9 @@ void PictureBoxWidget::copy() const
 
 bool PictureBoxWidget::event(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange)
+        for (qsizetype i = 0; i < lines_.size(); ++i)
+            shaped_[static_cast<std::size_t>(i)] = laidOut(lines_[i]);
     // The copy keys belong to the box while it has the focus, whatever
     // shortcuts the window may have.
     if (event->type() == QEvent::ShortcutOverride
@@ -140,7 +150,7 @@ void PictureBoxWidget::showContextMenu(const QPoint& globalPos, bool byKeyboard)
 void PictureBoxWidget::textChanged(const QString& before)
 {
     update();
-    // A line wider than the box is cut off on the screen; the tooltip and
+    // A line too wide for the box is shown smaller, or cut; the tooltip and
     // screen readers give all of it.
     const QString now = shownText();
     setToolTip(now);
@@ -154,11 +164,24 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.setPen(palette().color(QPalette::Text));
-    const QFontMetrics metrics = fontMetrics();
     const QRect area = contentsRect();
+    const QFontMetrics metrics = fontMetrics();
     int baseline = area.top() + metrics.ascent();
-    for (const QString& line : std::as_const(lines_)) {
-        painter.drawText(area.left(), baseline, line);
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const QTextLayout& shaped = *shaped_[static_cast<std::size_t>(i)];
+        const QTextLine text = shaped.lineAt(0);
+        const LineFit fit = lineFit(lines_[i], text.naturalTextWidth());
+        if (fit.size == font().pointSizeF() && !fit.cut) {
+            shaped.draw(&painter, QPointF(area.left(), baseline - text.ascent()));
+        } else {
+            QFont smaller = font();
+            smaller.setPointSizeF(fit.size);
+            painter.setFont(smaller);
+            painter.drawText(area.left(), baseline,
+                fit.cut ? QFontMetrics(smaller).elidedText(lines_[i], Qt::ElideRight, area.width())
+                        : lines_[i]);
+            painter.setFont(font());
+        }
         baseline += metrics.height();
     }
     if (hasFocus()) {
@@ -167,6 +190,36 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
         option.rect = area.adjusted(1, 1, -1, -1);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+// A line is laid out once, when printed or when the font changes; it is
+// measured and drawn from that layout.
+std::unique_ptr<QTextLayout> PictureBoxWidget::laidOut(const QString& line) const
+{
+    auto layout = std::make_unique<QTextLayout>(line, font());
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine().setLineWidth(std::numeric_limits<int>::max() / 128);
+    layout->endLayout();
+    return layout;
+}
+
+LineFit PictureBoxWidget::lineFit(const QString& line) const
+{
+    return lineFit(line, fontMetrics().horizontalAdvance(line));
+}
+
+LineFit PictureBoxWidget::lineFit(const QString& line, qreal width) const
+{
+    const int room = contentsRect().width();
+    const QFont shown = font();
+    if (width <= room || shown.pointSizeF() <= 0)
+        return { shown.pointSizeF(), false };
+    return fitLine(shown.pointSizeF(), 0.5, smallestCaptionPoints, room, [&](double size) {
+        QFont candidate = shown;
+        candidate.setPointSizeF(size);
+        return QFontMetrics(candidate).horizontalAdvance(line);
+    });
 }
 
 namespace {
@@ -273,4 +326,4 @@ QAccessibleInterface* accessibleFactory(const QString&, QObject* object)
 
 void installAccessibility() { QAccessible::installFactory(accessibleFactory); }
 
-} // namespace runtime
+} // namespace runtime::qt

@@ -4,14 +4,18 @@
 #pragma once
 
 #include "runtime/controls.h"
+#include "runtime/form_layout.h"
 
 #include <QFrame>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 class QMenu;
+class QTextLayout;
 
-namespace runtime {
+namespace runtime::qt {
 
 class ResultNotice;
 
@@ -25,12 +29,18 @@ class PictureBoxWidget final : public QFrame, public PictureBox
 
 public:
     explicit PictureBoxWidget(QWidget* parent = nullptr);
+    ~PictureBoxWidget() override;
 
     void cls() override;
     void printLine(std::string_view line) override;
 
     // What the box shows, one line after the other, for screen readers.
     QString shownText() const { return lines_.join(QLatin1Char('\n')); }
+
+    // How a printed line is drawn, by the forms' rule: at the box's font
+    // where it fits, else smaller down to the smallest caption size, and cut
+    // with "…" where it fits at none. Screen readers and Copy get it whole.
+    LineFit lineFit(const QString& line) const;
 
     // Puts what the box shows on the clipboard. An empty box copies nothing
     // and leaves the clipboard as it was.
@@ -45,8 +55,11 @@ protected:
 private:
     void textChanged(const QString& before);
     void showContextMenu(const QPoint& globalPos, bool byKeyboard);
+    LineFit lineFit(const QString& line, qreal width) const;
+    std::unique_ptr<QTextLayout> laidOut(const QString& line) const;
 
     QStringList lines_;
+    std::vector<std::unique_ptr<QTextLayout>> shaped_; // each line in the box's font
     // Stands for each newly printed line to screen readers, which announce it
     // wherever the focus is; it has no size and draws nothing.
     ResultNotice* notice_;
@@ -57,4 +70,4 @@ private:
 // the application object exists.
 void installAccessibility();
 
-} // namespace runtime
+} // namespace runtime::qt

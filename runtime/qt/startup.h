@@ -3,33 +3,20 @@
 
 #pragma once
 
-#include "runtime/app_object.h"
+#include "runtime/form.h"
 #include "runtime/program_end.h"
+#include "runtime/project.h"
 
-#include <functional>
-#include <memory>
-#include <string_view>
-
-class QWidget;
-
-namespace runtime {
-
-// What the program hands the runtime to be started.
-struct ProjectDescription
-{
-    AppObject app;
-    std::string_view executableName;
-    // The name of the desktop entry, which desktops match the window with.
-    std::string_view desktopFileName;
-    // Makes the start-up form, which the runtime then shows.
-    std::function<std::unique_ptr<QWidget>()> startupForm;
-};
+namespace runtime::qt {
 
 // Start-up: reads the command line (--help, --version and Qt's own options),
-// then makes the application, shows the start-up form and runs events until
-// the program ends. Without a display, or when the display cannot be reached,
-// it says so in one line and returns 1.
-// Returns the process's exit status.
+// then makes the application and the program's services, makes the start-up
+// form, shows it and runs events until the program ends. Without a display,
+// or when the display cannot be reached, it says so in one line and returns
+// 1. Returns the process's exit status.
 int startProgram(int argc, char** argv, const ProjectDescription& project);
 
-} // namespace runtime
+// Shows the start-up form, whose close from its frame ends the program.
+void showStartupForm(StartupForm& startup);
+
+} // namespace runtime::qt

@@ -3,11 +3,11 @@
 
 #include "runtime/qt/text_box.h"
 
-#include "runtime/qt/forms.h"
+#include "runtime/qt/form_build.h"
 
 #include <limits>
 
-namespace runtime {
+namespace runtime::qt {
 
 TextBoxWidget::TextBoxWidget(QWidget* parent)
     : QLineEdit(parent)
@@ -20,4 +20,4 @@ TextBoxWidget::TextBoxWidget(QWidget* parent)
 
 void TextBoxWidget::setText(std::string_view text) { QLineEdit::setText(toQString(text)); }
 
-} // namespace runtime
+} // namespace runtime::qt

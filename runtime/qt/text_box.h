@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 
-namespace runtime {
+namespace runtime::qt {
 
 // A single-line text box. It keeps the text it shows as UTF-8 as well, updated
 // on every change, so that reading it costs no conversion.
@@ -25,4 +25,4 @@ private:
     std::string text_;
 };
 
-} // namespace runtime
+} // namespace runtime::qt

@@ -3,18 +3,49 @@
 
 #pragma once
 
-#include "app/qt/form1.h"
+#include "app/form1.h"
+#include "runtime/qt/form_window.h"
+#include "runtime/qt/forms.h"
 #include "runtime/qt/picture_box.h"
+#include "runtime/qt/startup.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_shell.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
 
 inline constexpr runtime::AppObject testApp { "Quomira100", 1, 0, 0 };
+
+// The Qt window of a form that the Qt forms made.
+inline QWidget& windowOf(runtime::Form& form) { return *runtime::qt::formWindow(form).window(); }
+
+// Form1 on the Qt forms with these services, shown as the program shows it
+// at start.
+struct QtForm1
+{
+    QtForm1(runtime::MessageBoxes& boxes, runtime::Registry& registry, runtime::Shell& shell)
+        : forms(boxes, "quomira100")
+        , form1(runtime::Services { testApp, boxes, registry, shell, forms })
+        , form(*qobject_cast<QMainWindow*>(&windowOf(form1.form())))
+    {
+        runtime::qt::showStartupForm(form1);
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("the main window was never shown");
+    }
+    ~QtForm1()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+    }
+
+    runtime::qt::QtForms forms;
+    app::Form1 form1;
+    QMainWindow& form;
+};
 
 // The main window as at start, shown, with recording message boxes, an
 // in-memory registry and a shell that starts nothing.
@@ -23,19 +54,8 @@ struct Form1Fixture
     RecordingMessageBoxes boxes;
     MemoryRegistry registry;
     RecordingShell shell;
-    qt::Form1 form { runtime::Services { testApp, boxes, registry, shell } };
-
-    Form1Fixture()
-    {
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            qFatal("the main window was never shown");
-    }
-    ~Form1Fixture()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->hide();
-    }
+    QtForm1 window { boxes, registry, shell };
+    QMainWindow& form = window.form;
 
     template <typename T = QWidget> T* control(const char* name) const
     {
@@ -45,9 +65,9 @@ struct Form1Fixture
         return found;
     }
     QLineEdit* field(const char* name) const { return control<QLineEdit>(name); }
-    runtime::PictureBoxWidget* picture() const
+    runtime::qt::PictureBoxWidget* picture() const
     {
-        return control<runtime::PictureBoxWidget>("Picture1");
+        return control<runtime::qt::PictureBoxWidget>("Picture1");
     }
     QAction* command(const char* name) const
     {

@@ -174,6 +174,10 @@ bool FormBase::keyPressed(KeyPress key)
     case KeyAction::Nothing:
         return true;
     case KeyAction::Press:
+        if (action.focusFirst && takesInput()) {
+            focused_ = action.control;
+            focusControl(action.control);
+        }
         commandChosen(action.control);
         return true;
     case KeyAction::Focus:

@@ -106,7 +106,7 @@ KeyAction keyAction(const FormDef& form, KeyPress key, std::string_view focused,
         for (const ControlDef& control : form.controls)
             if (control.kind == ControlKind::CommandButton
                 && accessKey(control.caption) == key.character)
-                return { KeyAction::Press, control.name };
+                return { KeyAction::Press, control.name, true };
         return { KeyAction::Pass };
     case Key::Space:
     case Key::Other:

@@ -47,6 +47,9 @@ struct KeyAction
     };
     Kind kind = Pass;
     std::string_view control = {};
+    // A press by an access key first moves the focus to the button, as a
+    // click does.
+    bool focusFirst = false;
     friend bool operator==(const KeyAction&, const KeyAction&) = default;
 };
 
@@ -62,7 +65,8 @@ enum class TabEnds { WrapAround, LeaveForm };
 //   nothing there);
 // - Escape presses the cancel button; nothing in a form without one;
 // - Space is the focused control's own (a button presses on its release);
-// - Alt and a letter press the button whose caption has that access key;
+// - Alt and a letter move the focus to the button whose caption has that
+//   access key and press it;
 // - F10 opens the menu bar of a form that has one.
 KeyAction keyAction(const FormDef& form, KeyPress key, std::string_view focused,
     TabEnds ends = TabEnds::WrapAround);

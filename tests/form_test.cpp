@@ -212,7 +212,8 @@ TEST_CASE("keys do the same in every form")
         { "Enter on OK presses OK", about, enter, "cmdOK", { KeyAction::Press, "cmdOK" } },
         { "Escape presses the cancel button", about, escape, "cmdSysInfo",
             { KeyAction::Press, "cmdOK" } },
-        { "Alt+S presses System Info", about, altS, "cmdOK", { KeyAction::Press, "cmdSysInfo" } },
+        { "Alt+S moves to System Info and presses it", about, altS, "cmdOK",
+            { KeyAction::Press, "cmdSysInfo", true } },
         { "a letter alone is the control's", about, s, "cmdOK", { KeyAction::Pass } },
         { "Tab goes round the dialog's buttons", about, tab, "cmdSysInfo",
             { KeyAction::Focus, "cmdOK" } },
@@ -222,6 +223,7 @@ TEST_CASE("keys do the same in every form")
         const KeyAction action = runtime::keyAction(row.form, row.key, row.focused, row.ends);
         CHECK(action.kind == row.action.kind);
         CHECK(action.control == row.action.control);
+        CHECK(action.focusFirst == row.action.focusFirst);
     }
 }
 

@@ -3,57 +3,47 @@
 
 #include "app/project.h"
 #include "app/running_mark_held_win.h"
-#include "app/version_info.h"
+#include "runtime/startup_options.h"
+#include "runtime/wide_text_win.h"
 #include "runtime/win32/startup.h"
 
 #include <shellapi.h>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace {
 
-constexpr wchar_t title[] = L"" QUOMIRA_INTERNAL_NAME;
-constexpr wchar_t version[] = L"" QUOMIRA_INTERNAL_NAME " " QUOMIRA_PRODUCT_VERSION;
-constexpr wchar_t usage[] = L"Usage: " QUOMIRA_INTERNAL_NAME " [options]\n"
-                            "\n"
-                            "Options:\n"
-                            "  -h, --help     Displays help on commandline options.\n"
-                            "  -v, --version  Displays version information.";
-
-// The window program has no console: what it would print on one, it shows in
-// a box. Gives the exit status, or -1 to start the program.
-int commandLine()
+// The window program has no console: the answer to --help, --version or a
+// wrong option, which the Qt window prints, is shown in a box. Gives the exit
+// status, or -1 to start the program.
+int commandLine(const runtime::ProjectDescription& project)
 {
     int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    int status = -1;
-    for (int i = 1; arguments && i < count && status < 0; ++i) {
-        const std::wstring argument = arguments[i];
-        // After "--" come arguments only, and the program takes none.
-        if (argument == L"--")
-            break;
-        if (argument == L"-h" || argument == L"--help") {
-            MessageBoxW(nullptr, usage, title, MB_OK | MB_ICONINFORMATION);
-            status = 0;
-        } else if (argument == L"-v" || argument == L"--version") {
-            MessageBoxW(nullptr, version, title, MB_OK | MB_ICONINFORMATION);
-            status = 0;
-        } else if (argument.size() > 1 && argument.starts_with(L"-")) {
-            const std::wstring unknown =
-                L"Unknown option '" + argument.substr(argument.starts_with(L"--") ? 2 : 1) + L"'.";
-            MessageBoxW(nullptr, unknown.c_str(), title, MB_OK | MB_ICONERROR);
-            status = 1;
-        }
-    }
-    LocalFree(arguments);
-    return status;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide && i < count; ++i)
+        arguments.push_back(runtime::toUtf8(wide[i]));
+    LocalFree(wide);
+    const runtime::StartupAnswer answer =
+        runtime::readStartupOptions(arguments, project.executableName, project.app);
+    if (answer.start)
+        return -1;
+    std::string text = answer.text;
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    MessageBoxW(nullptr, runtime::toWide(text).c_str(),
+        runtime::toWide(project.executableName).c_str(),
+        MB_OK | (answer.error ? MB_ICONERROR : MB_ICONINFORMATION));
+    return answer.status;
 }
 
 } // namespace
 
 int main()
 {
-    if (const int status = commandLine(); status >= 0)
+    const runtime::ProjectDescription project = quomira100Project();
+    if (const int status = commandLine(project); status >= 0)
         return status;
-    return runtime::win32::startProgram(quomira100Project());
+    return runtime::win32::startProgram(project);
 }

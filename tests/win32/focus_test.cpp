@@ -138,7 +138,7 @@ TEST_CASE("after the System Info box the About dialog is active again and its ke
     HWND about = aboutDialog();
     HWND ok = fixture.aboutControl("cmdOK");
     checkActiveWithFocus(about, ok);
-    // The access key presses System Info; the focus stays where it was.
+    // The access key clicks System Info, which so takes the focus.
     gui::keys({ VK_MENU }, 'S');
     REQUIRE(gui::settle());
     REQUIRE(fixture.catcher.seen() == Texts { sysInfoUnavailableBox() });
@@ -151,8 +151,6 @@ TEST_CASE("after the System Info box the About dialog is active again and its ke
     CHECK(centredOn(box.place, box.ownerPlace));
     HWND sysInfo = fixture.aboutControl("cmdSysInfo");
     REQUIRE(text(sysInfo) == "&System Info...");
-    checkActiveWithFocus(about, ok);
-    gui::key(VK_TAB);
     checkActiveWithFocus(about, sysInfo);
     // Space and Enter press the focused button again; Escape then closes.
     gui::key(VK_SPACE);

@@ -64,7 +64,8 @@ TEST_CASE("help, version and an unknown option are answered in a box")
         { "--help", L"--help", { "Usage: Quomira100 [options]", "-h, --help", "-v, --version" },
             0 },
         { "-h", L"-h", { "Usage: Quomira100 [options]" }, 0 },
-        { "an unknown option", L"--frobnicate", { "Unknown option 'frobnicate'." }, 1 },
+        { "an unknown option", L"--frobnicate",
+            { "Quomira100: Unknown option 'frobnicate'.", "Try 'Quomira100 --help'" }, 2 },
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);

@@ -40,16 +40,7 @@ std::string readSource(const std::string& path)
 }
 
 // A caption as the user reads it: without the "&" of its access key.
-std::string shown(std::string_view caption)
-{
-    std::string text;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
-        text += caption[i];
-    }
-    return text;
-}
+std::string shown(std::string_view caption) { return runtime::captionText(caption); }
 
 // The texts set in bold in Markdown: **text**.
 Texts boldInMarkdown(const std::string& text)

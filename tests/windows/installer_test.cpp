@@ -785,9 +785,10 @@ TEST_CASE_FIXTURE(CleanMachine, "a failure after the first write is taken back")
         const auto installed = contents(folder);
         const SystemPath installedPath = systemPath();
         const auto size = uninstallNumber(L"EstimatedSize");
-        // Held open without sharing, README.txt cannot be written.
-        HANDLE held = CreateFileW((folder / "README.txt").c_str(), GENERIC_READ, 0, nullptr,
-            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        // Held open for reading only, README.txt can be copied aside but not
+        // written.
+        HANDLE held = CreateFileW((folder / "README.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         REQUIRE(held != INVALID_HANDLE_VALUE);
         CHECK(install() == rolledBack);
         CloseHandle(held);

@@ -884,3 +884,17 @@ TEST_CASE_FIXTURE(CleanMachine, "the uninstaller removes only what was installed
     }
     CHECK(systemPath() == before);
 }
+
+TEST_CASE_FIXTURE(CleanMachine, "a drive's root: a folder of its own in it")
+{
+    // NSIS would put the root aside for its default folder.
+    const fs::path folder = L"C:\\Quomira100";
+    REQUIRE_FALSE(fs::exists(folder));
+    REQUIRE(install(L" /D=C:\\") == 0);
+    CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(folder.wstring()));
+    CHECK_FALSE(fs::exists(defaultFolder()));
+    REQUIRE(uninstall() == 0);
+    CHECK(waitUntil([&] { return !fs::exists(folder); }, std::chrono::seconds(30)));
+    CHECK(fs::is_directory(L"C:\\"));
+    CHECK(systemPath() == before);
+}

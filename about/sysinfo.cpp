@@ -115,18 +115,26 @@ bool GetKeyValue(runtime::Registry& registry, Registry::Key KeyRoot, std::string
 
 namespace {
 
+// A value with a zero before its end names no file: the system would read
+// it only up to that zero, so the name tested and the name started could be
+// two different files.
+bool holdsZero(const std::string& text) { return text.find('\0') != std::string::npos; }
+
 bool startTool(Registry& registry, runtime::Shell& shell)
 {
     std::string SysInfoPath;
     if (!GetKeyValue(registry, Registry::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
             "PATH", SysInfoPath)) {
         if (!GetKeyValue(registry, Registry::LocalMachine,
-                "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", SysInfoPath))
+                "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", SysInfoPath)
+            || holdsZero(SysInfoPath))
             return false;
         // The folder is joined as it stands, with no separator added or taken.
         if (shell.dir(SysInfoPath + "\\MSINFO32.EXE").empty())
             return false;
         SysInfoPath += "\\MSINFO32.EXE";
+    } else if (holdsZero(SysInfoPath)) {
+        return false;
     }
     shell.startProgram(SysInfoPath, runtime::Shell::NormalFocus);
     return true;

@@ -25,7 +25,8 @@ bool GetKeyValue(runtime::Registry& registry, runtime::Registry::Key KeyRoot,
     std::string_view KeyName, std::string_view SubKeyRef, std::string& KeyVal);
 
 // Starts the system information tool that the registry names, or says in a
-// message box that it is unavailable. Every failure ends in that box.
+// message box that it is unavailable. Every failure ends in that box; a
+// value with a zero before its end names no tool and ends there too.
 void StartSysInfo(runtime::Registry& registry, runtime::Shell& shell, runtime::MessageBoxes& boxes);
 
 } // namespace about

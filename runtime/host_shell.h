@@ -10,6 +10,9 @@ namespace runtime {
 // Starts programs and looks up files on the machine the program runs on.
 // Paths are taken exactly as given, in the platform's own form: on POSIX "\"
 // is an ordinary file-name character, so a path is never turned into another.
+// Only an absolute path without a zero inside names a file: one relative to
+// the working folder (or, on Windows, to the current drive) is neither
+// started nor found, nor is one that the system would read only up to a zero.
 class HostShell final : public Shell
 {
 public:

@@ -15,12 +15,25 @@ extern char** environ;
 
 namespace runtime {
 
+namespace {
+
+// Whether the path names one file by itself, without the working folder: it
+// begins with "/". The system reads a path only up to its first zero, so a
+// path holding one would be tested as one file and used as another; it
+// names none.
+bool isWholeAbsolutePath(std::string_view path)
+{
+    return path.starts_with('/') && path.find('\0') == std::string_view::npos;
+}
+
+} // namespace
+
 void HostShell::startProgram(std::string_view path, int /*windowStyle*/)
 {
     // "\\" is an ordinary character of a file name here: the path is used
     // exactly as given, never rewritten into another one.
     const std::string program(path);
-    if (program.empty())
+    if (!isWholeAbsolutePath(program))
         throw RuntimeError(RuntimeError::InvalidCall);
 
     // The path is the program itself: no shell, no splitting into arguments,
@@ -47,7 +60,7 @@ std::string HostShell::dir(std::string_view path)
     struct stat info
     {
     };
-    if (file.empty() || stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!isWholeAbsolutePath(file) || stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
     const auto slash = file.rfind('/');
     return slash == std::string::npos ? file : file.substr(slash + 1);

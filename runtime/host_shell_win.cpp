@@ -23,6 +23,24 @@ std::wstring systemPath(std::string_view path)
     return std::move(*wide);
 }
 
+bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+// Whether the path names one file by itself, without the working folder or
+// the current drive: "X:\..." or "\\server\share\...". The system reads
+// a path only up to its first zero, so a path holding one would be tested
+// as one file and used as another; it names none.
+bool isWholeAbsolutePath(std::wstring_view path)
+{
+    if (path.find(L'\0') != std::wstring_view::npos)
+        return false;
+    const bool drive = path.size() >= 3
+        && ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z'))
+        && path[1] == L':' && isSeparator(path[2]);
+    const bool share =
+        path.size() >= 3 && isSeparator(path[0]) && isSeparator(path[1]) && !isSeparator(path[2]);
+    return drive || share;
+}
+
 // Whether the file's name ends in .exe or .com, in any case. Anything else
 // (a .bat or .cmd above all, which CreateProcess hands to the command
 // interpreter to read) is not started.
@@ -47,8 +65,9 @@ bool isProgramFile(std::wstring_view path)
 
 void HostShell::startProgram(std::string_view path, int windowStyle)
 {
+    // The one text that is checked here is the one that is started.
     const std::wstring program = systemPath(path);
-    if (program.empty() || !isProgramFile(program))
+    if (!isWholeAbsolutePath(program) || !isProgramFile(program))
         throw RuntimeError(RuntimeError::InvalidCall);
     // The program is the application name alone: nothing is searched for and
     // nothing split off. The command line that it is handed is that same
@@ -73,9 +92,10 @@ void HostShell::startProgram(std::string_view path, int windowStyle)
 
 std::string HostShell::dir(std::string_view path)
 {
-    if (path.empty())
+    const std::wstring file = systemPath(path);
+    if (!isWholeAbsolutePath(file))
         return {};
-    const DWORD attributes = GetFileAttributesW(systemPath(path).c_str());
+    const DWORD attributes = GetFileAttributesW(file.c_str());
     // Attributes 0: ordinary files alone, no folder, hidden or system file.
     if (attributes == INVALID_FILE_ATTRIBUTES
         || (attributes

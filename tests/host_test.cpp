@@ -148,6 +148,47 @@ TEST_CASE("StartSysInfo starts a real program")
     }
 }
 
+TEST_CASE("StartSysInfo starts only an absolute path without a zero inside")
+{
+    // The working folder holds the programs that the relative paths name,
+    // and each path with a zero names a program up to the zero.
+    TempDir folder;
+    const fs::path tool = writeProgram(folder.file("tool"), true);
+    writeProgram(folder.file(".\\MSINFO32.EXE"), true);
+    const ScopedWorkingFolder working(folder.path());
+    struct Row
+    {
+        std::string_view name;
+        std::optional<std::string> path; // location 1
+        std::optional<std::string> folder; // location 2
+    };
+    const Row rows[] = {
+        { "bare name", std::string("tool") + '\0', std::nullopt },
+        { "below the working folder", std::string("./tool") + '\0', std::nullopt },
+        { "path with a zero inside", tool.string() + '\0' + "x" + '\0', std::nullopt },
+        { "relative folder", std::nullopt, std::string(".") + '\0' },
+        { "folder with a zero inside", std::nullopt, tool.string() + '\0' + "x" + '\0' },
+    };
+    for (const Row& row : rows) {
+        INFO(row.name);
+        MemoryRegistry registry;
+        if (row.path)
+            registry.set(location1, "PATH", { 1, *row.path });
+        if (row.folder)
+            registry.set(location2, "MSINFO", { 1, *row.folder });
+        runtime::HostShell shell;
+        RecordingMessageBoxes boxes;
+        about::StartSysInfo(registry, shell, boxes);
+        CHECK(boxes.boxes.size() == 1);
+        // A start that fails does so before anything runs.
+        CHECK(filesIn(folder.path()) == Texts { ".\\MSINFO32.EXE", "tool" });
+    }
+    // The file lookup alike: a relative path finds nothing.
+    runtime::HostShell shell;
+    CHECK(shell.dir("tool") == "");
+    CHECK(shell.dir(tool.string()) == "tool");
+}
+
 TEST_CASE("the host registry finds a tool on PATH")
 {
     TempDir folder;

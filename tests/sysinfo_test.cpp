@@ -98,6 +98,8 @@ TEST_CASE("StartSysInfo finds and starts the tool")
         bool unavailable;
     };
     const std::nullopt_t none = std::nullopt;
+    static constexpr char pathWithZero[] = "C:\\Sys\\evil.bat\0C:\\Sys\\msinfo32.exe";
+    static constexpr char folderWithZero[] = "C:\\Sys\\evil.bat\0C:\\Sys";
     const Row rows[] = {
         { "path started without a file test", bytes("C:\\Sys\\msinfo32.exe", 20), 1, none, {},
             { "C:\\Sys\\msinfo32.exe" }, false },
@@ -115,6 +117,12 @@ TEST_CASE("StartSysInfo finds and starts the tool")
         { "path of size 0", std::string(), 1, bytes("C:\\Sys", 7), {}, {}, true },
         { "path too long counts as missing", std::string(2000, 'x'), 1, bytes("C:\\Sys", 7),
             { "C:\\Sys\\MSINFO32.EXE" }, { "C:\\Sys\\MSINFO32.EXE" }, false },
+        // The system would read these only up to the zero: as one file when
+        // tested, another when started. Neither is looked up nor started.
+        { "path with a zero inside", bytes(pathWithZero, sizeof pathWithZero), 1, none, {}, {},
+            true },
+        { "folder with a zero inside", none, 1, bytes(folderWithZero, sizeof folderWithZero), {},
+            {}, true },
     };
     for (const Row& row : rows) {
         INFO(row.name);
@@ -124,9 +132,13 @@ TEST_CASE("StartSysInfo finds and starts the tool")
         if (row.folder)
             registry.set(location2, "MSINFO", { 1, *row.folder });
         RecordingShell shell;
+        // What the system would take the paths with a zero for: each is there.
+        const std::string zeroPath = bytes(pathWithZero, sizeof pathWithZero - 1);
+        const std::string zeroFolderTool =
+            bytes(folderWithZero, sizeof folderWithZero - 1) + "\\MSINFO32.EXE";
         shell.programs = { "C:\\Sys\\msinfo32.exe", "C:\\Sys\\MSINFO32.EXE",
-            "C:\\Sys\\\\MSINFO32.EXE", "C:\\Empty\\MSINFO32.EXE" };
-        shell.files = { "C:\\Sys\\MSINFO32.EXE", "C:\\Sys\\\\MSINFO32.EXE" };
+            "C:\\Sys\\\\MSINFO32.EXE", "C:\\Empty\\MSINFO32.EXE", zeroPath, zeroFolderTool };
+        shell.files = { "C:\\Sys\\MSINFO32.EXE", "C:\\Sys\\\\MSINFO32.EXE", zeroFolderTool };
         RecordingMessageBoxes boxes;
 
         about::StartSysInfo(registry, shell, boxes);

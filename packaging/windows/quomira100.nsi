@@ -4,10 +4,15 @@
 ; Quomira100, inside the one chosen unless that is named so already), writes
 ; there the list of what it installed, and never overwrites a file that is not
 ; on that list; the uninstaller removes exactly the listed files, and the
-; folder only if it is then empty. Neither touches anything while a program of
-; Quomira100 runs (the mutex the programs hold): interactively they ask to
-; close it, silently (/S) they fail with exit status 2 and change nothing. One
-; copy is installed at a time: installing again goes to its folder.
+; folder (with the empty folders the install made above it) only if it is
+; then empty, and the registration, the Start menu entry and the PATH entry
+; only if they are its own folder's. Neither touches anything while a program
+; of Quomira100 runs (the mutex the programs hold), nor while another of them
+; runs (the mutex they hold themselves): interactively they say so, silently
+; (/S) they end with exit status 2 and change nothing. Everything that could
+; refuse is checked before the first write; a failure after it takes back
+; what was written and ends with exit status 3. One copy is installed at a
+; time: installing again goes to its folder.
 ; The build passes:
 ;   OUTFILE    the installer to write
 ;   STAGE      the folder with the files to install
@@ -35,8 +40,14 @@ SetDateSave off
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
 !define LIST "installed-files.txt"
 !define MUTEX "Global\Quomira100.Running"
-; Exit status of a refusal or a failure (NSIS's own "aborted by the script").
-!define FAILED 2
+; Held by the installer or the uninstaller that runs.
+!define SETUP_MUTEX "Global\Quomira100.Setup"
+; Exit status of a refusal, nothing changed (NSIS's own "aborted by the
+; script"), and of a failure after the first write, taken back.
+!define REFUSED 2
+!define FAILED 3
+; The longest path of an installed file that Windows takes everywhere.
+!define MAX_PATH 259
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
@@ -64,6 +75,56 @@ VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (C) 2026 ${PUBLISHER}"
 Var Registered ; the folder of the copy installed already, or empty
 Var Conflicts ; the names of files in the folder that are not Quomira100's
 Var Cleanup ; /CLEANUP=: the process id of the uninstaller that waits for its end
+Var Parents ; how many empty folders above the folder the install made
+Var Refusal ; why the folder cannot be used, or empty
+Var Asked ; /D= as given, before NSIS cleaned it up, or empty
+; What was there before the first write, so that a failure takes back
+; exactly what was written.
+Var FolderExisted
+Var KeyExisted
+Var ShortcutExisted
+Var StalePath ; the PATH entry of a registration whose folder has gone
+Var StaleCreated
+Var PathAdded ; the helper's status: 0 added, 5 added with a PATH of its own
+Var Own ; uninstaller: 1 if the registration is its own folder's
+
+; The values of the registration, each saved before the first write.
+!macro RegistrationValues each
+  !insertmacro ${each} Str DisplayName
+  !insertmacro ${each} Str DisplayVersion
+  !insertmacro ${each} Str Publisher
+  !insertmacro ${each} Str DisplayIcon
+  !insertmacro ${each} Str InstallLocation
+  !insertmacro ${each} Str UninstallString
+  !insertmacro ${each} Str QuietUninstallString
+  !insertmacro ${each} Str PathEntry
+  !insertmacro ${each} DWORD PathCreated
+  !insertmacro ${each} DWORD CreatedFolders
+  !insertmacro ${each} DWORD NoModify
+  !insertmacro ${each} DWORD NoRepair
+  !insertmacro ${each} DWORD EstimatedSize
+!macroend
+!macro DeclareSaved type name
+  Var Saved${name}
+  Var Had${name}
+!macroend
+!insertmacro RegistrationValues DeclareSaved
+!macro SaveValue type name
+  ClearErrors
+  ReadReg${type} $Saved${name} HKLM "${UNINSTALL_KEY}" "${name}"
+  ${If} ${Errors}
+    StrCpy $Had${name} 0
+  ${Else}
+    StrCpy $Had${name} 1
+  ${EndIf}
+!macroend
+!macro RestoreValue type name
+  ${If} $Had${name} == 1
+    WriteReg${type} HKLM "${UNINSTALL_KEY}" "${name}" $Saved${name}
+  ${Else}
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "${name}"
+  ${EndIf}
+!macroend
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -90,7 +151,10 @@ Var Cleanup ; /CLEANUP=: the process id of the uninstaller that waits for its en
 
 !define MUI_FINISHPAGE_TITLE "Quomira100 is installed"
 !define MUI_FINISHPAGE_TEXT "Quomira100 is in the Start menu. README.txt in its folder tells how to use the window and the command line."
-!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
+; Started through the shell, with the rights of the user who ran setup, not
+; with setup's own (StartAsUser).
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartAsUser
 !define MUI_FINISHPAGE_RUN_TEXT "Start Quomira100"
 !insertmacro MUI_PAGE_FINISH
 
@@ -99,21 +163,32 @@ Var Cleanup ; /CLEANUP=: the process id of the uninstaller that waits for its en
 
 !insertmacro MUI_LANGUAGE "English"
 
+; Sets $0 to 1 while a program of Quomira100 runs, else 0. The mutex may
+; belong to another user, when it cannot be opened (access denied, error 5)
+; but exists all the same.
+!macro DefineIsRunning un
+Function ${un}IsRunning
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${MUTEX}") p.r1 ?e'
+  Pop $2
+  StrCpy $0 0
+  ${If} $1 P<> 0
+    System::Call 'kernel32::CloseHandle(p r1)'
+    StrCpy $0 1
+  ${ElseIf} $2 = 5
+    StrCpy $0 1
+  ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro DefineIsRunning ""
+!insertmacro DefineIsRunning "un."
+
 ; Waits until no program of Quomira100 runs: asks to close it, and returns 1
-; in $0 if the user gives up or the run is silent, 0 when none runs. The
-; mutex may belong to another user, when it cannot be opened (access denied,
-; error 5) but exists all the same.
+; in $0 if the user gives up or the run is silent, 0 when none runs.
 !macro DefineWaitUntilNotRunning un
 Function ${un}WaitUntilNotRunning
   ${Do}
-    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${MUTEX}") p.r1 ?e'
-    Pop $2
-    ${If} $1 P<> 0
-      System::Call 'kernel32::CloseHandle(p r1)'
-    ${ElseIf} $2 <> 5
-      StrCpy $0 0
-      Return
-    ${EndIf}
+    Call ${un}IsRunning
+    ${IfThen} $0 = 0 ${|} Return ${|}
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
       "Quomira100 is running: its window Quomira100, or its command line quomira.$\r$\n$\r$\nClose it, then choose Retry." \
       /SD IDCANCEL IDRETRY again
@@ -125,6 +200,58 @@ FunctionEnd
 !macroend
 !insertmacro DefineWaitUntilNotRunning ""
 !insertmacro DefineWaitUntilNotRunning "un."
+
+; Takes the mutex that only one installer or uninstaller holds at a time,
+; waiting up to $0 milliseconds; sets $0 to 0 when it is held, 1 when another
+; holds it. It is held until the process ends.
+!macro DefineTakeLock un
+Function ${un}TakeLock
+  System::Call 'kernel32::CreateMutexW(p 0, i 0, w "${SETUP_MUTEX}") p.r1'
+  ${If} $1 P= 0
+    StrCpy $0 1
+    Return
+  ${EndIf}
+  System::Call 'kernel32::WaitForSingleObject(p r1, i r0) i.r2'
+  ; 0: taken; 0x80: taken from one that ended without giving it back.
+  ${If} $2 = 0
+  ${OrIf} $2 = 0x80
+    StrCpy $0 0
+  ${Else}
+    System::Call 'kernel32::CloseHandle(p r1)'
+    StrCpy $0 1
+  ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro DefineTakeLock ""
+!insertmacro DefineTakeLock "un."
+
+; $1 becomes the folder above $1 ("" above a drive or a share).
+!macro DefineParentOf un
+Function ${un}ParentOf
+  ${GetParent} $1 $1
+FunctionEnd
+!macroend
+!insertmacro DefineParentOf ""
+!insertmacro DefineParentOf "un."
+
+; Removes the folder $1, if it is empty, and then up to $Parents empty
+; folders above it, stopping at the first that is not empty.
+!macro DefineRemoveFolders un
+Function ${un}RemoveFolders
+  RMDir $1
+  ${IfThen} ${FileExists} "$1\*.*" ${|} Return ${|}
+  StrCpy $3 0
+  ${DoWhile} $3 < $Parents
+    Call ${un}ParentOf
+    ${IfThen} $1 == "" ${|} Return ${|}
+    RMDir $1
+    ${IfThen} ${FileExists} "$1\*.*" ${|} Return ${|}
+    IntOp $3 $3 + 1
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro DefineRemoveFolders ""
+!insertmacro DefineRemoveFolders "un."
 
 ; Sets $0 to 1 if the name on top of the stack is on the list of the folder
 ; $INSTDIR, else 0. Names are compared as Windows compares file names.
@@ -185,6 +312,138 @@ Function OwnFolder
   ${EndIf}
 FunctionEnd
 
+; /D= as it was given: NSIS puts a folder it finds invalid aside for its
+; default, and drops the characters it does not like from whatever is put in
+; $INSTDIR, and the folder asked for must not quietly become another. Sets
+; $Asked, and $INSTDIR as far as NSIS takes it, to it, if given.
+Function FolderAskedFor
+  StrCpy $Asked ""
+  System::Call 'kernel32::GetCommandLineW() w.r0'
+  StrLen $1 $0
+  IntOp $1 $1 - 4
+  StrCpy $2 0
+  ${DoWhile} $2 <= $1
+    StrCpy $3 $0 4 $2
+    ${If} $3 S== " /D="
+      IntOp $2 $2 + 4
+      StrCpy $Asked $0 "" $2
+      StrCpy $INSTDIR $Asked
+      Return
+    ${EndIf}
+    IntOp $2 $2 + 1
+  ${Loop}
+FunctionEnd
+
+!macro CheckLength name
+  StrLen $1 "$INSTDIR\${name}"
+  ${If} $1 > ${MAX_PATH}
+    StrCpy $Refusal "the folder's name is too long: $INSTDIR\${name} would pass ${MAX_PATH} characters"
+  ${EndIf}
+!macroend
+
+; Sets $Refusal to why $INSTDIR cannot be used as it stands, or to "": it
+; must be a full path (X:\... or \\server\share\...), on a drive or share
+; that exists, with no character that Windows or PATH would read otherwise
+; (< > " | ? * ; % / and a colon after the drive), no part ending in a dot
+; or a space (which Windows drops), and room for every file's name. Sets
+; $Parents to how many folders above it are missing.
+Function CheckFolder
+  StrCpy $Refusal ""
+  StrCpy $Parents 0
+  ; What was asked for is checked as it was written; what NSIS made of it,
+  ; and what the folder page gives, as it is.
+  StrCpy $5 $INSTDIR
+  ${IfThen} $Asked != "" ${|} StrCpy $5 $Asked ${|}
+  StrCpy $0 $5 1 1
+  StrCpy $1 $5 1 2
+  StrCpy $2 $5 2
+  ${If} $0 == ":"
+  ${AndIf} $1 == "\"
+    StrCpy $4 $5 3
+  ${ElseIf} $2 == "\\"
+    StrCpy $4 ""
+  ${Else}
+    StrCpy $Refusal "$5 is not a full path, such as C:\Tools"
+    Return
+  ${EndIf}
+  StrCpy $0 $5 1 -1
+  ${If} $0 == "."
+  ${OrIf} $0 == " "
+    StrCpy $Refusal "$5 ends in a dot or a space, which Windows drops"
+    Return
+  ${EndIf}
+  StrCpy $2 0
+  ${Do}
+    StrCpy $0 $5 1 $2
+    ${IfThen} $0 == "" ${|} ${ExitDo} ${|}
+    ${If} $0 == "<"
+    ${OrIf} $0 == ">"
+    ${OrIf} $0 == '"'
+    ${OrIf} $0 == "|"
+    ${OrIf} $0 == "?"
+    ${OrIf} $0 == "*"
+    ${OrIf} $0 == ";"
+    ${OrIf} $0 == "%"
+    ${OrIf} $0 == "/"
+    ${OrIf} $0 == ":"
+    ${AndIf} $2 <> 1
+      StrCpy $Refusal "$5 holds the character $0, which a folder for Quomira100 cannot hold"
+      Return
+    ${EndIf}
+    ${If} $0 == "\"
+    ${AndIf} $2 > 1
+      IntOp $3 $2 - 1
+      StrCpy $1 $5 1 $3
+      ${If} $1 == "."
+      ${OrIf} $1 == " "
+        StrCpy $Refusal "a part of $5 ends in a dot or a space, which Windows drops"
+        Return
+      ${EndIf}
+    ${EndIf}
+    IntOp $2 $2 + 1
+  ${Loop}
+  !insertmacro ForEachFile CheckLength
+  !insertmacro CheckLength "Uninstall.exe"
+  !insertmacro CheckLength "${LIST}"
+  ${IfThen} $Refusal != "" ${|} Return ${|}
+  ${If} $4 != ""
+    System::Call 'kernel32::GetFileAttributesW(w "$4") i.r0'
+    ${If} $0 = -1
+      StrCpy $Refusal "there is no drive $4"
+      Return
+    ${EndIf}
+  ${EndIf}
+  ; The nearest folder that exists must be a folder; those below it are made.
+  ${If} ${FileExists} "$INSTDIR"
+  ${AndIfNot} ${FileExists} "$INSTDIR\*.*"
+    StrCpy $Refusal "$INSTDIR is a file"
+    Return
+  ${EndIf}
+  StrCpy $1 $INSTDIR
+  ${DoUntil} ${FileExists} "$1\*.*"
+    Call ParentOf
+    ${If} $1 == ""
+      StrCpy $Refusal "no folder above $INSTDIR exists"
+      Return
+    ${EndIf}
+    ${If} ${FileExists} "$1"
+    ${AndIfNot} ${FileExists} "$1\*.*"
+      StrCpy $Refusal "$1 is a file"
+      Return
+    ${EndIf}
+    ${IfNotThen} ${FileExists} "$1\*.*" ${|} IntOp $Parents $Parents + 1 ${|}
+  ${Loop}
+  Call CheckPathStep
+FunctionEnd
+
+; The helper that edits PATH, in the installer's temporary folder.
+Function UnpackHelper
+  InitPluginsDir
+  ${IfNot} ${FileExists} "$PLUGINSDIR\pathentry.exe"
+    File "/oname=$PLUGINSDIR\pathentry.exe" "${PATHENTRY}"
+  ${EndIf}
+FunctionEnd
+
 ; The folder of a copy installed already is shown but cannot be changed.
 Function DirectoryShow
   ${If} $Registered != ""
@@ -199,11 +458,17 @@ Function DirectoryShow
 FunctionEnd
 
 Function DirectoryLeave
+  StrCpy $Asked ""
   ${If} $Registered == ""
     Call OwnFolder
     FindWindow $0 "#32770" "" $HWNDPARENT
     GetDlgItem $1 $0 1019
     SendMessage $1 ${WM_SETTEXT} 0 "STR:$INSTDIR"
+  ${EndIf}
+  Call CheckFolder
+  ${If} $Refusal != ""
+    MessageBox MB_OK|MB_ICONSTOP "Quomira100 cannot be installed there: $Refusal.$\r$\n$\r$\nChoose another folder."
+    Abort
   ${EndIf}
   Call FindConflicts
   ${If} $Conflicts != ""
@@ -212,8 +477,31 @@ Function DirectoryLeave
   ${EndIf}
 FunctionEnd
 
+; Started by explorer.exe, which runs with the rights of the user who is
+; signed in, the program is no child of setup and has none of its
+; administrator rights (nor has what it starts, System Info's tool).
+Function StartAsUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\${PROGRAM}"'
+FunctionEnd
+
 !macro ListName name
   FileWrite $9 "${name}$\r$\n"
+!macroend
+
+!macro BackUpFile name
+  ${If} ${FileExists} "$INSTDIR\${name}"
+    CopyFiles /SILENT "$INSTDIR\${name}" "$PLUGINSDIR\backup"
+    ${IfNotThen} ${FileExists} "$PLUGINSDIR\backup\${name}" ${|} StrCpy $8 "$8$\r$\n    ${name}" ${|}
+  ${EndIf}
+!macroend
+
+!macro RestoreFile name
+  ${If} ${FileExists} "$PLUGINSDIR\backup\${name}"
+    Delete "$INSTDIR\${name}"
+    CopyFiles /SILENT "$PLUGINSDIR\backup\${name}" "$INSTDIR"
+  ${Else}
+    Delete /REBOOTOK "$INSTDIR\${name}"
+  ${EndIf}
 !macroend
 
 !macro InstallFile name
@@ -234,41 +522,127 @@ FunctionEnd
   ${EndIf}
 !macroend
 
+; Notes what is there before the first write, and copies the files that the
+; install would overwrite, so that Rollback can put everything back.
+Function NoteBefore
+  StrCpy $FolderExisted 0
+  ${IfThen} ${FileExists} "$INSTDIR\*.*" ${|} StrCpy $FolderExisted 1 ${|}
+  StrCpy $KeyExisted 0
+  ClearErrors
+  EnumRegValue $0 HKLM "${UNINSTALL_KEY}" 0
+  ${IfNot} ${Errors}
+  ${AndIf} $0 != ""
+    StrCpy $KeyExisted 1
+  ${EndIf}
+  !insertmacro RegistrationValues SaveValue
+  StrCpy $StalePath ""
+  StrCpy $StaleCreated ""
+  ${If} $Registered == ""
+  ${AndIf} $HadPathEntry == 1
+  ${AndIf} $SavedPathEntry != $INSTDIR
+    StrCpy $StalePath $SavedPathEntry
+    StrCpy $StaleCreated $SavedPathCreated
+  ${EndIf}
+  InitPluginsDir
+  CreateDirectory "$PLUGINSDIR\backup"
+  StrCpy $ShortcutExisted 0
+  ${If} ${FileExists} "$SMPROGRAMS\${NAME}.lnk"
+    StrCpy $ShortcutExisted 1
+    CopyFiles /SILENT "$SMPROGRAMS\${NAME}.lnk" "$PLUGINSDIR\backup"
+  ${EndIf}
+  StrCpy $8 ""
+  !insertmacro ForEachFile BackUpFile
+  !insertmacro BackUpFile "Uninstall.exe"
+  !insertmacro BackUpFile "${LIST}"
+  StrCpy $PathAdded ""
+FunctionEnd
+
+; Takes back what the install wrote: the PATH entry, the Start menu entry,
+; the registration, the files and the folders, each as it was before.
+Function Rollback
+  ${If} $PathAdded = 5
+    ExecWait '"$PLUGINSDIR\pathentry.exe" remove "$INSTDIR" created'
+  ${ElseIf} $PathAdded == "0"
+    ExecWait '"$PLUGINSDIR\pathentry.exe" remove "$INSTDIR"'
+  ${EndIf}
+  Delete "$SMPROGRAMS\${NAME}.lnk"
+  ${If} $ShortcutExisted == 1
+    CopyFiles /SILENT "$PLUGINSDIR\backup\${NAME}.lnk" "$SMPROGRAMS"
+  ${EndIf}
+  ${If} $KeyExisted == 1
+    !insertmacro RegistrationValues RestoreValue
+  ${Else}
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ${EndIf}
+  !insertmacro ForEachFile RestoreFile
+  !insertmacro RestoreFile "Uninstall.exe"
+  !insertmacro RestoreFile "${LIST}"
+  SetOutPath "$TEMP"
+  ${If} $FolderExisted == 0
+    StrCpy $1 $INSTDIR
+    Call RemoveFolders
+  ${EndIf}
+FunctionEnd
+
+!macro Fail message
+  Call Rollback
+  SetErrorLevel ${FAILED}
+  Abort "${message} What was written was taken back."
+!macroend
+
 Section "Quomira100" SectionProgram
   SectionIn RO
   ; The pages took time: what holds now counts.
   Call WaitUntilNotRunning
   ${If} $0 <> 0
-    SetErrorLevel ${FAILED}
+    SetErrorLevel ${REFUSED}
     Abort "Quomira100 is running; nothing was installed."
+  ${EndIf}
+  Call CheckFolder
+  ${If} $Refusal != ""
+    SetErrorLevel ${REFUSED}
+    Abort "Quomira100 cannot be installed there: $Refusal; nothing was installed."
   ${EndIf}
   Call FindConflicts
   ${If} $Conflicts != ""
-    SetErrorLevel ${FAILED}
+    SetErrorLevel ${REFUSED}
     Abort "$INSTDIR holds files that Quomira100 did not install; nothing was installed."
   ${EndIf}
-
-  ; A registration left by a copy whose folder has gone (deleted by hand)
-  ; goes, and with it the PATH entry that copy's installer added.
-  ${If} $Registered == ""
-    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "PathEntry"
-    ${If} $0 != ""
-      InitPluginsDir
-      File "/oname=$PLUGINSDIR\pathentry.exe" "${PATHENTRY}"
-      ExecWait '"$PLUGINSDIR\pathentry.exe" remove "$0"'
-    ${EndIf}
-    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  Call NoteBefore
+  ${If} $8 != ""
+    SetErrorLevel ${REFUSED}
+    Abort "These files could not be copied aside before being replaced:$8$\r$\nNothing was installed."
   ${EndIf}
 
-  ; The list and the uninstaller come first, so that whatever is written
-  ; after them can be uninstalled even if the installation stops half-way.
+  ; The first write. The list and the uninstaller come first, so that
+  ; whatever is written after them can be uninstalled.
+  ClearErrors
   SetOutPath "$INSTDIR"
   FileOpen $9 "$INSTDIR\${LIST}" w
+  ${If} ${Errors}
+    !insertmacro Fail "$INSTDIR\${LIST} could not be written."
+  ${EndIf}
   !insertmacro ForEachFile ListName
   !insertmacro ListName "Uninstall.exe"
   !insertmacro ListName "${LIST}"
   FileClose $9
   WriteUninstaller "$INSTDIR\Uninstall.exe"
+  ${IfNot} ${FileExists} "$INSTDIR\Uninstall.exe"
+    !insertmacro Fail "$INSTDIR\Uninstall.exe could not be written."
+  ${EndIf}
+
+  ClearErrors
+  ; What a registration whose folder has gone said of PATH is not this
+  ; copy's, unless it named this folder; its entry goes once the install has
+  ; succeeded.
+  ${If} $StalePath != ""
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "PathEntry"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "PathCreated"
+  ${EndIf}
+  ${If} $Registered == ""
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "CreatedFolders"
+  ${EndIf}
+  ClearErrors
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quomira ${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -280,14 +654,24 @@ Section "Quomira100" SectionProgram
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S _?=$INSTDIR'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ; The empty folders above it that the uninstaller may remove with it.
+  ${If} $FolderExisted == 0
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "CreatedFolders" $Parents
+  ${EndIf}
+  ${If} ${Errors}
+    !insertmacro Fail "The registration could not be written."
+  ${EndIf}
 
   StrCpy $8 ""
   !insertmacro ForEachFile InstallFile
   ${If} $8 != ""
-    SetErrorLevel ${FAILED}
-    Abort "These files could not be written:$8"
+    !insertmacro Fail "These files could not be written:$8"
   ${EndIf}
+  ClearErrors
   CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${PROGRAM}"
+  ${If} ${Errors}
+    !insertmacro Fail "The Start menu entry could not be written."
+  ${EndIf}
 
   ; The size of what was installed, in KiB, rounded up.
   StrCpy $0 0
@@ -302,20 +686,70 @@ SectionEnd
 ; The folder goes on the system PATH unless it is there already; only an
 ; entry added here is recorded, and only that is taken out by the uninstaller.
 Section "Command line on PATH" SectionPath
-  InitPluginsDir
-  File "/oname=$PLUGINSDIR\pathentry.exe" "${PATHENTRY}"
+  Call UnpackHelper
+  ClearErrors
   ExecWait '"$PLUGINSDIR\pathentry.exe" add "$INSTDIR"' $0
-  ${If} $0 == 0
+  ${If} ${Errors}
+    !insertmacro Fail "The PATH helper could not be run."
+  ${ElseIf} $0 = 0
+  ${OrIf} $0 = 5
+    StrCpy $PathAdded $0
     WriteRegStr HKLM "${UNINSTALL_KEY}" "PathEntry" "$INSTDIR"
+    ${If} $0 = 5
+      WriteRegDWORD HKLM "${UNINSTALL_KEY}" "PathCreated" 1
+    ${EndIf}
   ${ElseIf} $0 <> 1
-    SetErrorLevel ${FAILED}
-    Abort "The folder could not be added to PATH (error $0)."
+    !insertmacro Fail "The folder could not be added to PATH (error $0)."
+  ${EndIf}
+SectionEnd
+
+; What the PATH step would do, asked before anything is written: a PATH that
+; would pass its limit, or one that cannot be read, is a refusal.
+Function CheckPathStep
+  ${IfNot} ${SectionIsSelected} ${SectionPath}
+    Return
+  ${EndIf}
+  Call UnpackHelper
+  ClearErrors
+  ExecWait '"$PLUGINSDIR\pathentry.exe" check "$INSTDIR"' $0
+  ${If} ${Errors}
+    StrCpy $Refusal "the PATH helper could not be run"
+  ${ElseIf} $0 = 4
+    StrCpy $Refusal "PATH would pass 32,767 characters with $INSTDIR; install without the command line on PATH (/NOPATH)"
+  ${ElseIf} $0 <> 0
+  ${AndIf} $0 <> 1
+    StrCpy $Refusal "the system PATH could not be read (error $0)"
+  ${EndIf}
+FunctionEnd
+
+Section "-Done"
+  ; A program of Quomira100 started while the files were written (the check
+  ; before the first write could not see it) makes the install fail.
+  Call IsRunning
+  ${If} $0 <> 0
+    !insertmacro Fail "Quomira100 was started while it was being installed."
+  ${EndIf}
+  ; The PATH entry of a registration whose folder had gone, replaced now.
+  ${If} $StalePath != ""
+    Call UnpackHelper
+    ${If} $StaleCreated = 1
+      ExecWait '"$PLUGINSDIR\pathentry.exe" remove "$StalePath" created'
+    ${Else}
+      ExecWait '"$PLUGINSDIR\pathentry.exe" remove "$StalePath"'
+    ${EndIf}
   ${EndIf}
 SectionEnd
 
 Function .onInit
   SetRegView 64
   SetShellVarContext all
+  StrCpy $0 0
+  Call TakeLock
+  ${If} $0 <> 0
+    MessageBox MB_OK|MB_ICONEXCLAMATION "Another setup or uninstall of Quomira100 is running. Let it end first." /SD IDOK
+    SetErrorLevel ${REFUSED}
+    Quit
+  ${EndIf}
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/NOPATH" $1
@@ -330,18 +764,25 @@ Function .onInit
     StrCpy $INSTDIR $Registered
   ${Else}
     StrCpy $Registered ""
+    Call FolderAskedFor
     Call OwnFolder
   ${EndIf}
   Call WaitUntilNotRunning
   ${If} $0 <> 0
-    SetErrorLevel ${FAILED}
+    SetErrorLevel ${REFUSED}
     Quit
   ${EndIf}
-  Call FindConflicts
-  ${If} $Conflicts != ""
-  ${AndIf} ${Silent}
-    SetErrorLevel ${FAILED}
-    Quit
+  ${If} ${Silent}
+    Call CheckFolder
+    ${If} $Refusal != ""
+      SetErrorLevel ${REFUSED}
+      Quit
+    ${EndIf}
+    Call FindConflicts
+    ${If} $Conflicts != ""
+      SetErrorLevel ${REFUSED}
+      Quit
+    ${EndIf}
   ${EndIf}
 FunctionEnd
 
@@ -355,35 +796,69 @@ Function un.onInit
     StrCpy $Cleanup ""
   ${EndIf}
   ${If} $Cleanup != ""
+    ClearErrors
+    ${GetOptions} $0 "/PARENTS=" $Parents
+    ${IfThen} ${Errors} ${|} StrCpy $Parents 0 ${|}
     Call un.FinishCleanup
+  ${EndIf}
+  StrCpy $0 0
+  Call un.TakeLock
+  ${If} $0 <> 0
+    MessageBox MB_OK|MB_ICONEXCLAMATION "Another setup or uninstall of Quomira100 is running. Let it end first." /SD IDOK
+    SetErrorLevel ${REFUSED}
+    Quit
   ${EndIf}
   Call un.WaitUntilNotRunning
   ${If} $0 <> 0
-    SetErrorLevel ${FAILED}
+    SetErrorLevel ${REFUSED}
     Quit
   ${EndIf}
 FunctionEnd
 
 ; Run as a copy in the temporary folder, after an uninstaller that ran in its
 ; own folder (QuietUninstallString) has done the rest: waits for that one to
-; end, then removes it and the folder if that is empty. Only once the list is
-; gone, so that a stray /CLEANUP= never removes an installed uninstaller.
+; end, then removes it and the folder, with the empty folders above it that
+; the install made, if that is empty. Only if the process that asked is that
+; folder's Uninstall.exe (it waits to be seen) and its list is gone, so that
+; a stray /CLEANUP= removes nothing that was not installed.
 Function un.FinishCleanup
-  System::Call 'kernel32::OpenProcess(i 0x00100000, i 0, i $Cleanup) p.r0'
+  StrCpy $1 ""
+  ; SYNCHRONIZE and PROCESS_QUERY_LIMITED_INFORMATION
+  System::Call 'kernel32::OpenProcess(i 0x00101000, i 0, i $Cleanup) p.r0'
   ${If} $0 P<> 0
+    System::Call 'kernel32::QueryFullProcessImageNameW(p r0, i 0, w .r1, *i ${NSIS_MAX_STRLEN}) i.r2'
+    ${IfThen} $2 = 0 ${|} StrCpy $1 "" ${|}
+    ; The uninstaller waits for this word before it ends, so that it is
+    ; still there to be asked who it is.
+    System::Call 'kernel32::OpenEventW(i 2, i 0, w "Quomira100.Cleanup.$Cleanup") p.r2'
+    ${If} $2 P<> 0
+      System::Call 'kernel32::SetEvent(p r2)'
+      System::Call 'kernel32::CloseHandle(p r2)'
+    ${EndIf}
     System::Call 'kernel32::WaitForSingleObject(p r0, i 60000)'
     System::Call 'kernel32::CloseHandle(p r0)'
   ${EndIf}
-  ${IfNot} ${FileExists} "$INSTDIR\${LIST}"
-    Delete "$INSTDIR\Uninstall.exe"
-    RMDir "$INSTDIR"
+  ${If} $1 == "$INSTDIR\Uninstall.exe"
+  ${AndIfNot} ${FileExists} "$INSTDIR\${LIST}"
+    StrCpy $0 60000
+    Call un.TakeLock
+    ${If} $0 = 0
+      Delete "$INSTDIR\Uninstall.exe"
+      StrCpy $1 $INSTDIR
+      Call un.RemoveFolders
+    ${EndIf}
   ${EndIf}
-  Delete /REBOOTOK "$EXEPATH"
+  ; Itself, only as the copy made in the temporary folder.
+  ${If} $EXEDIR == $TEMP
+  ${AndIf} $EXEPATH != "$INSTDIR\Uninstall.exe"
+    Delete /REBOOTOK "$EXEPATH"
+  ${EndIf}
   SetErrorLevel 0
   Quit
 FunctionEnd
 
-; A name on the list is taken only if it is a bare file name in the folder.
+; A name on the list is taken only if it is a bare file name in the folder,
+; with no wildcard that Delete would expand to other files.
 Function un.IsBareName
   Exch $3
   Push $4
@@ -401,6 +876,12 @@ Function un.IsBareName
     ${If} $5 == "\"
     ${OrIf} $5 == "/"
     ${OrIf} $5 == ":"
+    ${OrIf} $5 == "*"
+    ${OrIf} $5 == "?"
+    ${OrIf} $5 == "<"
+    ${OrIf} $5 == ">"
+    ${OrIf} $5 == '"'
+    ${OrIf} $5 == "|"
       StrCpy $0 0
     ${EndIf}
     IntOp $4 $4 + 1
@@ -410,19 +891,10 @@ Function un.IsBareName
   Pop $3
 FunctionEnd
 
-Section "Uninstall"
-  Call un.WaitUntilNotRunning
-  ${If} $0 <> 0
-    SetErrorLevel ${FAILED}
-    Abort "Quomira100 is running; nothing was removed."
-  ${EndIf}
-  ClearErrors
+; Calls the function named by the argument for each name on the list that
+; may be removed, the name in $7; $8 collects the names it reports.
+!macro ForEachListed function
   FileOpen $9 "$INSTDIR\${LIST}" r
-  ${If} ${Errors}
-    SetErrorLevel ${FAILED}
-    Abort "$INSTDIR\${LIST} is missing: nothing was removed."
-  ${EndIf}
-  StrCpy $8 ""
   ${Do}
     FileRead $9 $7
     ${IfThen} ${Errors} ${|} ${ExitDo} ${|}
@@ -432,46 +904,117 @@ Section "Uninstall"
     ${If} $0 == 1
     ${AndIf} $7 != "Uninstall.exe"
     ${AndIf} $7 != "${LIST}"
-    ${AndIf} ${FileExists} "$INSTDIR\$7"
-      ClearErrors
-      Delete "$INSTDIR\$7"
-      ${If} ${FileExists} "$INSTDIR\$7"
-        StrCpy $8 "$8$\r$\n    $7"
-      ${EndIf}
+      Call ${function}
     ${EndIf}
+    ClearErrors
   ${Loop}
   FileClose $9
-  ${If} $8 != ""
-    SetErrorLevel ${FAILED}
-    Abort "These files could not be removed:$8"
+!macroend
+
+Function un.BackUpListed
+  ${If} ${FileExists} "$INSTDIR\$7"
+    CopyFiles /SILENT "$INSTDIR\$7" "$PLUGINSDIR\backup"
+    ${IfNotThen} ${FileExists} "$PLUGINSDIR\backup\$7" ${|} StrCpy $8 "$8$\r$\n    $7" ${|}
+  ${EndIf}
+FunctionEnd
+
+Function un.DeleteListed
+  ${If} ${FileExists} "$INSTDIR\$7"
+    Delete "$INSTDIR\$7"
+    ${IfThen} ${FileExists} "$INSTDIR\$7" ${|} StrCpy $8 "$8$\r$\n    $7" ${|}
+  ${EndIf}
+FunctionEnd
+
+Function un.RestoreListed
+  ${If} ${FileExists} "$PLUGINSDIR\backup\$7"
+  ${AndIfNot} ${FileExists} "$INSTDIR\$7"
+    CopyFiles /SILENT "$PLUGINSDIR\backup\$7" "$INSTDIR"
+  ${EndIf}
+FunctionEnd
+
+Section "Uninstall"
+  Call un.WaitUntilNotRunning
+  ${If} $0 <> 0
+    SetErrorLevel ${REFUSED}
+    Abort "Quomira100 is running; nothing was removed."
+  ${EndIf}
+  ${IfNot} ${FileExists} "$INSTDIR\${LIST}"
+    SetErrorLevel ${REFUSED}
+    Abort "$INSTDIR\${LIST} is missing: nothing was removed."
+  ${EndIf}
+  ; The registration, the Start menu entry and the PATH entry are this
+  ; folder's only if the registration names it: a copy moved or renamed
+  ; away leaves those of the copy installed now alone.
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  StrCpy $Own 0
+  ${IfThen} $0 == $INSTDIR ${|} StrCpy $Own 1 ${|}
+  StrCpy $Parents 0
+  ${If} $Own == 1
+    ReadRegDWORD $Parents HKLM "${UNINSTALL_KEY}" "CreatedFolders"
+    ${IfThen} $Parents == "" ${|} StrCpy $Parents 0 ${|}
   ${EndIf}
 
-  Delete "$SMPROGRAMS\${NAME}.lnk"
-  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "PathEntry"
-  ${If} $0 != ""
-    InitPluginsDir
-    File "/oname=$PLUGINSDIR\pathentry.exe" "${PATHENTRY}"
-    ExecWait '"$PLUGINSDIR\pathentry.exe" remove "$0"' $1
-    ${If} $1 <> 0
-    ${AndIf} $1 <> 1
-      SetErrorLevel ${FAILED}
-      Abort "$0 could not be taken out of PATH (error $1)."
-    ${EndIf}
+  ; Copies first, so that a file that cannot be removed brings back those
+  ; that were.
+  InitPluginsDir
+  CreateDirectory "$PLUGINSDIR\backup"
+  StrCpy $8 ""
+  !insertmacro ForEachListed un.BackUpListed
+  ${If} $8 != ""
+    SetErrorLevel ${REFUSED}
+    Abort "These files could not be copied aside:$8$\r$\nNothing was removed."
   ${EndIf}
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  StrCpy $8 ""
+  !insertmacro ForEachListed un.DeleteListed
+  ${If} $8 != ""
+    !insertmacro ForEachListed un.RestoreListed
+    SetErrorLevel ${FAILED}
+    Abort "These files could not be removed:$8$\r$\nThe others were put back."
+  ${EndIf}
+
+  ${If} $Own == 1
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "PathEntry"
+    ${If} $0 != ""
+      ReadRegDWORD $2 HKLM "${UNINSTALL_KEY}" "PathCreated"
+      File "/oname=$PLUGINSDIR\pathentry.exe" "${PATHENTRY}"
+      ClearErrors
+      ${If} $2 = 1
+        ExecWait '"$PLUGINSDIR\pathentry.exe" remove "$0" created' $1
+      ${Else}
+        ExecWait '"$PLUGINSDIR\pathentry.exe" remove "$0"' $1
+      ${EndIf}
+      ${If} ${Errors}
+      ${OrIf} $1 <> 0
+      ${AndIf} $1 <> 1
+        !insertmacro ForEachListed un.RestoreListed
+        SetErrorLevel ${FAILED}
+        Abort "$0 could not be taken out of PATH (error $1); the files were put back."
+      ${EndIf}
+    ${EndIf}
+    Delete "$SMPROGRAMS\${NAME}.lnk"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ${EndIf}
   Delete "$INSTDIR\${LIST}"
 
   ; Run from a copy (the usual way), the uninstaller removes its original;
   ; run in its folder, it leaves that to a copy that waits for its end.
   ${If} $EXEDIR != $INSTDIR
     Delete "$INSTDIR\Uninstall.exe"
-    RMDir "$INSTDIR"
+    SetOutPath "$TEMP"
+    StrCpy $1 $INSTDIR
+    Call un.RemoveFolders
   ${Else}
     GetTempFileName $0
     Delete $0
     StrCpy $0 "$0.exe"
     CopyFiles /SILENT "$EXEPATH" $0
     System::Call 'kernel32::GetCurrentProcessId() i.r1'
-    Exec '"$0" /S /CLEANUP=$1 _?=$INSTDIR'
+    System::Call 'kernel32::CreateEventW(p 0, i 1, i 0, w "Quomira100.Cleanup.$1") p.r2'
+    Exec '"$0" /S /CLEANUP=$1 /PARENTS=$Parents _?=$INSTDIR'
+    ; Until the copy has seen this process run (or 30 s).
+    ${If} $2 P<> 0
+      System::Call 'kernel32::WaitForSingleObject(p r2, i 30000)'
+      System::Call 'kernel32::CloseHandle(p r2)'
+    ${EndIf}
   ${EndIf}
 SectionEnd

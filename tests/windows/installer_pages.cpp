@@ -16,6 +16,10 @@
 //                                and waits for the window to go
 //   installer_pages uninstall    runs the registered QuietUninstallString as
 //                                a script would, and exits with its status
+//   installer_pages pid NAME     prints the process id of the running program
+//                                NAME (its file name)
+//   installer_pages parent NAME PID  waits for the program NAME to run, prints
+//                                its parent, and fails if that is process PID
 // A text is clipped when, in the dialog font at the system's DPI, it needs
 // more room than its control has: more lines than fit its height, or a line
 // wider than it (a check box less its box).
@@ -24,10 +28,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 #include <windows.h>
+// After windows.h.
+#include <tlhelp32.h>
 
 namespace {
 
@@ -272,6 +279,58 @@ int uninstall()
     return static_cast<int>(code);
 }
 
+// The processes that run, by their file names.
+std::vector<PROCESSENTRY32W> processes()
+{
+    std::vector<PROCESSENTRY32W> found;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return found;
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry))
+        found.push_back(entry);
+    CloseHandle(snapshot);
+    return found;
+}
+
+std::optional<PROCESSENTRY32W> processNamed(const std::wstring& name)
+{
+    for (const PROCESSENTRY32W& entry : processes())
+        if (CompareStringOrdinal(entry.szExeFile, -1, name.c_str(), -1, TRUE) == CSTR_EQUAL)
+            return entry;
+    return std::nullopt;
+}
+
+int printProcessId(const std::wstring& name)
+{
+    const auto process = processNamed(name);
+    if (!process) {
+        std::printf("no process %s\n", utf8(name).c_str());
+        return 1;
+    }
+    std::printf("%lu\n", process->th32ProcessID);
+    return 0;
+}
+
+// A program started by setup.exe itself is its child, with its rights; one
+// started through the shell is not.
+int checkParent(const std::wstring& name, DWORD setup)
+{
+    std::optional<PROCESSENTRY32W> program;
+    if (!waitFor([&] { return (program = processNamed(name)).has_value(); }, "the program to run"))
+        return 1;
+    const DWORD parent = program->th32ParentProcessID;
+    std::wstring parentName = L"(ended)";
+    for (const PROCESSENTRY32W& entry : processes())
+        if (entry.th32ProcessID == parent)
+            parentName = entry.szExeFile;
+    std::printf("%s (process %lu) was started by process %lu, %s; setup was process %lu\n",
+        utf8(name).c_str(), program->th32ProcessID, parent, utf8(parentName).c_str(), setup);
+    return parent == setup ? 1 : 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -291,9 +350,14 @@ int wmain(int argc, wchar_t** argv)
         status = press(argv[2], _wtoi(argv[3]));
     else if (command == L"uninstall" && argc == 2)
         status = uninstall();
+    else if (command == L"pid" && argc == 3)
+        status = printProcessId(argv[2]);
+    else if (command == L"parent" && argc == 4)
+        status = checkParent(argv[2], static_cast<DWORD>(_wtoi(argv[3])));
     else
         std::printf(
-            "Usage: installer_pages page|next|close|box TITLE, press TITLE ID, or uninstall\n");
+            "Usage: installer_pages page|next|close|box TITLE, press TITLE ID, uninstall, pid "
+            "NAME, or parent NAME PID\n");
     std::fflush(stdout);
     return status;
 }

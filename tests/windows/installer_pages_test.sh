@@ -6,8 +6,9 @@
 # each page and fails unless it drew its text, and has installer_pages.exe
 # check that no text of a page is clipped. The licence page must offer
 # "Next", the branding line must be the product's, and the finish page must
-# start Quomira100; while that runs, a silent install and uninstall must fail
-# and change nothing. Then the uninstaller's pages, the same way.
+# start Quomira100 through the shell, as no child of setup; while that runs,
+# a silent install and uninstall must fail and change nothing. Then the
+# uninstaller's pages, the same way.
 # Usage: wine_gui.sh PREFIX DPI sh installer_pages_test.sh SETUP HELPER OUTPUT-FOLDER
 set -eu
 for tool in import:imagemagick identify:imagemagick compare:imagemagick xwininfo:x11-utils; do
@@ -83,12 +84,21 @@ next "$installer"
 page "$installer" finish
 has finish "check [x] 1203: Start Quomira100"
 has finish "button 1: &Finish"
+$WINE "$helper" pid "$(basename -- "$setup")" >"$out/setup-pid.txt" 2>/dev/null \
+  || fail "setup is not running: $(cat "$out/setup-pid.txt")"
 next "$installer"
 wait $setup_pid || fail "the installer ended with status $?"
 
-# Started from the finish page, the program runs; the installer and the
-# uninstaller see it and change nothing.
+# Started from the finish page, the program runs, with the user's rights: the
+# shell started it, not setup (which would have handed it its own).
 viewable "Quomira 1.00" >/dev/null || fail "the finish page did not start Quomira100"
+status=0
+$WINE "$helper" parent Quomira100.exe "$(cat "$out/setup-pid.txt")" >"$out/parent.txt" 2>/dev/null \
+  || status=$?
+sed 's/^/  /' "$out/parent.txt"
+[ "$status" -eq 0 ] || fail "the program started from the finish page is setup's child"
+
+# The installer and the uninstaller see it run and change nothing.
 before=$(cd "$unix_folder" && ls -l --time-style=+%s.%N)
 status=0
 $WINE "$setup" /S </dev/null >/dev/null 2>&1 || status=$?

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <shlobj.h>
 #include <sstream>
@@ -34,7 +35,10 @@ const wchar_t* const uninstallKey =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quomira100";
 const wchar_t* const environmentKey =
     L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
+// Exit statuses: refused with nothing changed; failed after the first write,
+// with what was written taken back.
 constexpr DWORD failed = 2;
+constexpr DWORD rolledBack = 3;
 
 std::string utf8(const std::wstring& text) { return runtime::toUtf8(text); }
 
@@ -171,6 +175,27 @@ DWORD install(const std::wstring& options = L"")
     return runCommandLine(L"\"" + setup().wstring() + L"\" /S" + options);
 }
 
+// Starts a command line and returns its process at once.
+HANDLE startCommandLine(std::wstring commandLine)
+{
+    STARTUPINFOW startup {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process {};
+    REQUIRE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+        nullptr, &startup, &process));
+    CloseHandle(process.hThread);
+    return process.hProcess;
+}
+
+DWORD exitCodeOf(HANDLE process)
+{
+    WaitForSingleObject(process, INFINITE);
+    DWORD code = 1;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
+    return code;
+}
+
 // Whether a copy of the uninstaller runs from the temporary folder: the one
 // that removes an uninstaller run in its folder (ns*.tmp.exe), or the one an
 // uninstaller run by hand hands over to (Au_.exe, Un_*.exe).
@@ -301,7 +326,7 @@ struct CleanMachine
         std::wstring kept;
         std::wstringstream entries(path.text);
         for (std::wstring entry; std::getline(entries, entry, L';');)
-            if (entry != defaultFolder().wstring() && entry != (scratch / "Quomira100").wstring())
+            if (entry != defaultFolder().wstring() && !entry.starts_with(scratch.wstring()))
                 kept += (kept.empty() ? L"" : L";") + entry;
         if (kept != path.text) {
             path.text = kept;
@@ -585,4 +610,291 @@ TEST_CASE("both programs hold the mark the installer looks for")
         data << in.rdbuf();
         CHECK(data.str().find(bytes) != std::string::npos);
     }
+}
+
+namespace {
+
+// Nothing of Quomira100 on the machine: no registration, no Start menu
+// entry, no copy in the folders given, PATH as it was.
+void checkNothingInstalled(const SystemPath& before, const std::vector<fs::path>& folders)
+{
+    CHECK_FALSE(uninstallKeyExists());
+    CHECK_FALSE(fs::exists(shortcut()));
+    CHECK(utf8(systemPath().text) == utf8(before.text));
+    for (const fs::path& folder : folders) {
+        INFO(utf8(folder.wstring()));
+        CHECK_FALSE(fs::exists(folder));
+    }
+}
+
+// A drive letter that names no drive.
+std::wstring missingDrive()
+{
+    const DWORD drives = GetLogicalDrives();
+    for (int letter = 'Y'; letter > 'D'; --letter)
+        if (!(drives & (1u << (letter - 'A'))))
+            return std::wstring(1, static_cast<wchar_t>(letter)) + L":\\";
+    FAIL("every drive letter is taken");
+    return {};
+}
+
+// Whether a reboot is to delete or move the file.
+bool pendingAtReboot(const fs::path& file)
+{
+    wchar_t data[32768] {};
+    DWORD size = sizeof data - 2 * sizeof(wchar_t);
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Session Manager",
+            L"PendingFileRenameOperations", RRF_RT_REG_MULTI_SZ, nullptr, data, &size)
+        != ERROR_SUCCESS)
+        return false;
+    for (const wchar_t* entry = data; *entry; entry += wcslen(entry) + 1) {
+        std::wstring name = entry;
+        if (name.starts_with(L"\\??\\"))
+            name.erase(0, 4);
+        if (CompareStringOrdinal(name.c_str(), -1, file.c_str(), -1, TRUE) == CSTR_EQUAL)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_CASE_FIXTURE(CleanMachine, "a folder that cannot be used is refused, not replaced")
+{
+    const struct
+    {
+        const char* name;
+        std::wstring folder;
+    } rows[] {
+        { "a character Windows does not allow", scratch.wstring() + L"\\x<y" },
+        { "not a full path", L"Tools" },
+        { "on the current drive, without its letter", L"\\quomira-installer-test" },
+        { "a drive that is not there", missingDrive() + L"Tools" },
+        { "a ; that would split PATH", scratch.wstring() + L"\\a;b" },
+        { "a % that PATH would expand", scratch.wstring() + L"\\a%OS%b" },
+        { "a part ending in a dot", scratch.wstring() + L"\\Tools.\\x" },
+        { "too long for the files' names", scratch.wstring() + L"\\" + std::wstring(300, L'l') },
+    };
+    for (const auto& row : rows) {
+        INFO(std::string(row.name));
+        CHECK(install(L" /D=" + row.folder) == failed);
+        checkNothingInstalled(before, { defaultFolder(), scratch, L"C:\\xy" });
+    }
+}
+
+TEST_CASE_FIXTURE(
+    CleanMachine, "a PATH that would pass its limit is refused before anything is written")
+{
+    SystemPath full = before;
+    full.text += L";C:\\" + std::wstring(32740 - before.text.size() - 4, L'x');
+    setSystemPath(full);
+    CHECK(install() == failed);
+    CHECK_FALSE(uninstallKeyExists());
+    CHECK_FALSE(fs::exists(defaultFolder()));
+    CHECK(systemPath() == full);
+    // Without the command line on PATH, it installs.
+    CHECK(install(L" /NOPATH") == 0);
+    CHECK(uninstall() == 0);
+    CHECK(systemPath() == full);
+    setSystemPath(before);
+}
+
+TEST_CASE_FIXTURE(
+    CleanMachine, "the uninstaller of a copy renamed away leaves the current copy alone")
+{
+    const fs::path place = scratch / "Tools";
+    const fs::path folder = place / "Quomira100";
+    REQUIRE(install(L" /D=" + place.wstring()) == 0);
+    const fs::path renamed = scratch / "Old";
+    fs::rename(place, renamed);
+    REQUIRE(install(L" /D=" + place.wstring()) == 0);
+    const auto current = contents(folder);
+
+    const fs::path old = renamed / "Quomira100";
+    CHECK(runCommandLine(L"\"" + (old / "Uninstall.exe").wstring() + L"\" /S _?=" + old.wstring())
+        == 0);
+    waitForUninstallerCopy();
+    // The renamed copy's files went; the current copy's registration, Start
+    // menu entry and PATH entry stay, and name its folder.
+    CHECK(waitUntil([&] { return !fs::exists(old); }, std::chrono::seconds(30)));
+    CHECK(contents(folder) == current);
+    CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(folder.wstring()));
+    CHECK(utf8(uninstallValue(L"PathEntry").value_or(L"")) == utf8(folder.wstring()));
+    CHECK(pathEntries(systemPath(), folder) == 1);
+    CHECK(shortcutTarget(shortcut()) == folder / QUOMIRA_SHORTCUT_PROGRAM);
+
+    REQUIRE(uninstall() == 0);
+    checkNothingInstalled(before, { folder });
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "one installer or uninstaller at a time")
+{
+    SUBCASE("while another holds the lock, both refuse and change nothing")
+    {
+        HANDLE other = CreateMutexW(nullptr, TRUE, L"Global\\Quomira100.Setup");
+        REQUIRE(other != nullptr);
+        CHECK(install() == failed);
+        checkNothingInstalled(before, { defaultFolder() });
+        ReleaseMutex(other);
+        CloseHandle(other);
+
+        REQUIRE(install() == 0);
+        const auto installed = contents(defaultFolder());
+        other = CreateMutexW(nullptr, TRUE, L"Global\\Quomira100.Setup");
+        CHECK(uninstall() == failed);
+        CHECK(contents(defaultFolder()) == installed);
+        CHECK(uninstallKeyExists());
+        ReleaseMutex(other);
+        CloseHandle(other);
+    }
+
+    SUBCASE("two started at once: one copy, and its registration names it")
+    {
+        const fs::path one = scratch / "one";
+        const fs::path two = scratch / "two";
+        HANDLE first = startCommandLine(L"\"" + setup().wstring() + L"\" /S /D=" + one.wstring());
+        HANDLE second = startCommandLine(L"\"" + setup().wstring() + L"\" /S /D=" + two.wstring());
+        const DWORD firstCode = exitCodeOf(first);
+        const DWORD secondCode = exitCodeOf(second);
+        // The one that waited refused, or came after and updated the copy
+        // in its folder; either way it said so.
+        CHECK((firstCode == 0 || firstCode == failed));
+        CHECK((secondCode == 0 || secondCode == failed));
+        std::vector<fs::path> copies;
+        for (const fs::path& place : { one, two })
+            if (fs::exists(place / "Quomira100" / "Uninstall.exe"))
+                copies.push_back(place / "Quomira100");
+        REQUIRE(copies.size() == 1);
+        CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(copies[0].wstring()));
+        CHECK(pathEntries(systemPath(), copies[0]) == 1);
+        CHECK(
+            pathEntries(systemPath(), (copies[0] == one / "Quomira100" ? two : one) / "Quomira100")
+            == 0);
+    }
+    if (uninstallKeyExists())
+        CHECK(uninstall() == 0);
+    CHECK(systemPath() == before);
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "a failure after the first write is taken back")
+{
+    SUBCASE("an update whose file cannot be replaced")
+    {
+        REQUIRE(install(L" /D=" + scratch.wstring()) == 0);
+        const fs::path folder = scratch / "Quomira100";
+        const auto installed = contents(folder);
+        const SystemPath installedPath = systemPath();
+        const auto size = uninstallNumber(L"EstimatedSize");
+        // Held open for reading only, README.txt can be copied aside but not
+        // written.
+        HANDLE held = CreateFileW((folder / "README.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        REQUIRE(held != INVALID_HANDLE_VALUE);
+        CHECK(install() == rolledBack);
+        CloseHandle(held);
+        CHECK(contents(folder) == installed);
+        CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(folder.wstring()));
+        CHECK(uninstallNumber(L"EstimatedSize") == size);
+        CHECK(systemPath() == installedPath);
+        CHECK(fs::exists(shortcut()));
+        REQUIRE(uninstall() == 0);
+    }
+
+    SUBCASE("a program started while the files were written")
+    {
+        // The mark appears as soon as the uninstaller is in place: after the
+        // check before the first write, before the files are all there.
+        const fs::path folder = scratch / "Quomira100";
+        HANDLE installer =
+            startCommandLine(L"\"" + setup().wstring() + L"\" /S /D=" + scratch.wstring());
+        std::unique_ptr<app::RunningMark> running;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!running && WaitForSingleObject(installer, 0) == WAIT_TIMEOUT
+            && std::chrono::steady_clock::now() < deadline)
+            if (fs::exists(folder / "Uninstall.exe"))
+                running = std::make_unique<app::RunningMark>();
+        CHECK(running != nullptr);
+        CHECK(exitCodeOf(installer) == rolledBack);
+        running.reset();
+        checkNothingInstalled(before, { folder, scratch });
+    }
+    CHECK(systemPath() == before);
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "the uninstaller removes only what was installed")
+{
+    SUBCASE("a list line with wildcards is no name")
+    {
+        REQUIRE(install(L" /D=" + scratch.wstring()) == 0);
+        const fs::path folder = scratch / "Quomira100";
+        writeFile(folder / "notes.txt", "mine\n");
+        writeFile(folder / "plan.doc", "mine too\n");
+        {
+            std::ofstream list(folder / "installed-files.txt", std::ios::binary | std::ios::app);
+            list << "*.txt\r\npl?n.doc\r\n*\r\n";
+        }
+        CHECK(uninstall() == 0);
+        CHECK(contents(folder)
+            == std::map<std::string, std::string> {
+                { "notes.txt", "mine\n" }, { "plan.doc", "mine too\n" } });
+        CHECK_FALSE(uninstallKeyExists());
+    }
+
+    SUBCASE("a stray /CLEANUP= deletes nothing")
+    {
+        REQUIRE(install(L" /D=" + scratch.wstring()) == 0);
+        const fs::path folder = scratch / "Quomira100";
+        const auto installed = contents(folder);
+        const fs::path others = scratch / "other";
+        writeFiles(others, othersFiles());
+        const std::wstring uninstaller = L"\"" + (folder / "Uninstall.exe").wstring() + L"\"";
+        const std::wstring self = std::to_wstring(GetCurrentProcessId());
+        // For its own folder, and for a folder of someone else's, naming
+        // this process or none, as the process to wait for.
+        for (const fs::path& place : { folder, others })
+            for (const std::wstring& process : { self, std::wstring(L"999999") }) {
+                INFO(utf8(place.wstring()) << " " << utf8(process));
+                CHECK(runCommandLine(
+                          uninstaller + L" /S /CLEANUP=" + process + L" _?=" + place.wstring())
+                    == 0);
+            }
+        CHECK(contents(folder) == installed);
+        CHECK(contents(others) == othersFiles());
+        CHECK_FALSE(pendingAtReboot(folder / "Uninstall.exe"));
+        CHECK_FALSE(pendingAtReboot(others / "Uninstall.exe"));
+        REQUIRE(uninstall() == 0);
+    }
+
+    SUBCASE("the empty folders the install made go with it")
+    {
+        // The test's folder is not there: the install makes it and two more.
+        const fs::path place = scratch / "deep" / "er";
+        writeFile(scratch.parent_path() / "quomira-installer-kept" / "kept.txt", "kept\n");
+        REQUIRE(install(L" /D=" + place.wstring()) == 0);
+        REQUIRE(uninstall() == 0);
+        CHECK(waitUntil([&] { return !fs::exists(scratch); }, std::chrono::seconds(30)));
+        // A folder that was there before, even an empty one, stays.
+        const fs::path kept = scratch.parent_path() / "quomira-installer-kept";
+        fs::remove(kept / "kept.txt");
+        REQUIRE(install(L" /D=" + (kept / "sub").wstring()) == 0);
+        REQUIRE(uninstall() == 0);
+        CHECK(waitUntil([&] { return !fs::exists(kept / "sub"); }, std::chrono::seconds(30)));
+        CHECK(fs::is_directory(kept));
+        removeFolder(kept);
+    }
+    CHECK(systemPath() == before);
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "a drive's root: a folder of its own in it")
+{
+    // NSIS would put the root aside for its default folder.
+    const fs::path folder = L"C:\\Quomira100";
+    REQUIRE_FALSE(fs::exists(folder));
+    REQUIRE(install(L" /D=C:\\") == 0);
+    CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(folder.wstring()));
+    CHECK_FALSE(fs::exists(defaultFolder()));
+    REQUIRE(uninstall() == 0);
+    CHECK(waitUntil([&] { return !fs::exists(folder); }, std::chrono::seconds(30)));
+    CHECK(fs::is_directory(L"C:\\"));
+    CHECK(systemPath() == before);
 }

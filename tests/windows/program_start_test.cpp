@@ -189,22 +189,38 @@ TEST_CASE("what cannot be started is a run-time error")
     }
 }
 
-TEST_CASE("no search: a bare name is looked for in the working folder alone")
+TEST_CASE("no search: a path that is not absolute is no program")
 {
     Folder onPath;
     Folder working;
     const std::string program = onPath.marker("on path.exe");
     const std::string local = working.marker("here.exe");
+    const std::string workingPath = utf8(working.path());
     const fs::path cwd = fs::current_path();
     fs::current_path(working.path());
     char oldPath[32768] {};
     GetEnvironmentVariableA("PATH", oldPath, sizeof oldPath);
     SetEnvironmentVariableA("PATH", (onPath.path().string() + ";" + oldPath).c_str());
 
-    CHECK(startError("on path.exe") == runtime::RuntimeError::FileNotFound);
-    CHECK(startError("on path") == runtime::RuntimeError::InvalidCall);
-    CHECK(startError("here.exe") == 0);
-    CHECK(commandLineRun(local) == "\"here.exe\"");
+    const struct
+    {
+        const char* name;
+        std::string path;
+    } cases[] {
+        { "a bare name on PATH", "on path.exe" },
+        { "a bare name in the working folder", "here.exe" },
+        { "below the working folder", ".\\here.exe" },
+        { "on the current drive, without its letter", workingPath.substr(2) + "\\here.exe" },
+        { "relative to a drive's working folder", workingPath.substr(0, 2) + "here.exe" },
+    };
+    runtime::HostShell shell;
+    for (const auto& c : cases) {
+        INFO(std::string(c.name));
+        CHECK(startError(c.path) == runtime::RuntimeError::InvalidCall);
+        CHECK(shell.dir(c.path) == "");
+    }
+    CHECK(startError(local) == 0);
+    CHECK(commandLineRun(local) == '"' + local + '"');
     CHECK_FALSE(fs::exists(program + ".ran"));
 
     SetEnvironmentVariableA("PATH", oldPath);
@@ -344,7 +360,27 @@ TEST_CASE("System Info with the system's registry and program start")
         { "folder whose tool is a system file", std::nullopt, REG_SZ,
             withZero(utf8(systemFolder.path())), "", "" },
         { "both missing", std::nullopt, REG_SZ, std::nullopt, "", "" },
+        // Read only up to the zero, these would be a batch file for the
+        // system and a program for a check that read the whole text.
+        { "path with a zero inside", withZero(folderPath + "\\Windows_NT.bat" + '\0' + program),
+            REG_SZ, std::nullopt, "", "" },
+        { "folder with a zero inside", std::nullopt, REG_SZ,
+            withZero(folderPath + "\\Windows_NT.bat" + '\0' + folderPath), "", "" },
+        // Relative to the working folder, which holds the tool.
+        { "bare name", withZero("MSINFO32.EXE"), REG_SZ, std::nullopt, "", "" },
+        { "path without its drive", withZero(folderPath.substr(2) + "\\MSINFO32.EXE"), REG_SZ,
+            std::nullopt, "", "" },
+        { "path relative to a drive's working folder",
+            withZero(folderPath.substr(0, 2) + "MSINFO32.EXE"), REG_SZ, std::nullopt, "", "" },
+        { "relative folder", std::nullopt, REG_SZ, withZero("."), "", "" },
     };
+    // The working folder holds the tool, for the relative paths above.
+    struct WorkingFolder
+    {
+        explicit WorkingFolder(const fs::path& folder) { fs::current_path(folder); }
+        ~WorkingFolder() { fs::current_path(saved); }
+        fs::path saved = fs::current_path();
+    } working(folder.path());
     for (const Case& c : cases) {
         INFO(std::string(c.name));
         for (const std::string& marker : { program, tool, omega, upper })

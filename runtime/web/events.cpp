@@ -4,7 +4,10 @@
 // What the page reports of each form, by the form's number: the script's
 // events (events.js) call these. A command runs a handler, which may wait in
 // a message box: it comes in through an export of its own, which the page
-// calls asynchronously; everything else returns at once.
+// calls asynchronously; everything else returns at once. While a handler
+// waits, the page reports nothing: the loader lets one call into the module
+// wait at a time, and whatever the user could do meanwhile (a box is modal)
+// the forms would drop.
 
 #include "runtime/web/page_form.h"
 #include "runtime/web/page_forms.h"
@@ -80,16 +83,6 @@ void formClose(int id)
     }
 }
 
-// A command while a handler waits in a message box: the forms drop it.
-void formCommandNow(int id, const std::string& command)
-{
-    try {
-        if (PageForm* form = pageForm(id))
-            form->commandChosen(command);
-    } catch (const runtime::web::ProgramEnded&) {
-    }
-}
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(quomira_forms)
@@ -99,7 +92,6 @@ EMSCRIPTEN_BINDINGS(quomira_forms)
     emscripten::function("formActivated", &formActivated);
     emscripten::function("formRestoreFocus", &formRestoreFocus);
     emscripten::function("formClose", &formClose);
-    emscripten::function("formCommandNow", &formCommandNow);
 }
 
 // A click of a button or a menu item, by the form and the command's name.

@@ -261,12 +261,12 @@ void PageForm::activateWindow() { page_.call<void>("activate"); }
 
 void PageForm::openMenu() { page_.call<void>("openMenu"); }
 
-void PageForm::runEventsUntil(const std::function<bool()>& done)
+void PageForm::runEventsUntil(const std::function<bool()>&)
 {
-    // Each change of what the page shows wakes the wait; the handler that
-    // showed the form goes on once it is hidden.
-    while (!done())
-        page_.call<val>("nextChange").await();
+    // The handler that shows the form would wait, and while one waits the
+    // page can run no other: the form could never be closed.
+    throw FormError("the page cannot show the form " + std::string(description().name)
+        + " modal: its events could not run while the handler that shows it waits");
 }
 
 TabEnds PageForm::tabEnds() const

@@ -43,6 +43,7 @@ protected:
     void focusControl(std::string_view control) override;
     void activateWindow() override;
     void openMenu() override;
+    // A page runs one handler at a time: a modal form is a fault.
     void runEventsUntil(const std::function<bool()>& done) override;
     // A page's Tab moves on past the last control, as anywhere on the web; a
     // dialog keeps it among its own buttons.

@@ -22,6 +22,22 @@ import urllib.parse
 PACKAGES = {'chromium': 'chromium', 'chromedriver': 'chromium-driver'}
 
 
+def texts():
+    """What the page is built from, as tests/web/page_texts.cpp writes it: the
+    forms' descriptions, About's loaded texts, the boxes' titles and texts."""
+    path = os.environ.get('QUOMIRA_PAGE_TEXTS')
+    if not path or not os.path.exists(path):
+        fail('the page\'s texts are missing (QUOMIRA_PAGE_TEXTS=%r): make web writes them' % path)
+    with open(path, encoding='utf-8') as data:
+        return json.load(data)
+
+
+def box_texts(name):
+    """A box as [title, prompt], by its name in the page's texts."""
+    box = texts()['boxes'][name]
+    return [box['title'], box['prompt']]
+
+
 def fail(message):
     print('FAIL: ' + message, file=sys.stderr)
     sys.exit(1)
@@ -124,7 +140,16 @@ class Page:
         return self.driver.find_element(By.ID, name)
 
     def focused(self):
-        return self.js('var e = document.activeElement; return e ? e.id || e.textContent : null')
+        """The id (else the text) of the element with the focus; "(outside)"
+        when no element of the page has it."""
+        return self.js('var e = document.activeElement;'
+                       ' if (!e || e === document.body || e === document.documentElement)'
+                       '   return "(outside)";'
+                       ' return e.id || e.textContent')
+
+    def active_form(self):
+        return self.js('var f = document.querySelector("section.form.active:not([hidden])");'
+                       ' return f ? f.id : ""')
 
     def keys(self, *keys):
         """Real key events to whatever has the focus."""
@@ -145,7 +170,7 @@ class Page:
                        ' d.querySelector("p").textContent]; })')
 
     def idle(self):
-        return self.js('return !webForms.busy')
+        return self.js('return !webForms.events.busy()')
 
     def type_field(self, name, text):
         """Clicks into the field, selects what it holds and types the text."""

@@ -7,13 +7,6 @@
 // its rules, made for 96 DPI, hold whatever size the user reads at.
 webForms.building = (function () {
   var byName = {};
-  var changeWaiters = [];
-
-  function changed() {
-    var waiters = changeWaiters;
-    changeWaiters = [];
-    waiters.forEach(function (resolve) { resolve(); });
-  }
 
   // CSS pixels to the rem of the default font size.
   function scale() {
@@ -81,12 +74,10 @@ webForms.building = (function () {
       show: function () {
         section.hidden = false;
         webForms.building.raise(form);
-        changed();
       },
       hide: function () {
         section.hidden = true;
         section.classList.remove('active');
-        changed();
       },
       visible: function () { return !section.hidden && section.isConnected; },
       focus: function (name) {
@@ -96,9 +87,6 @@ webForms.building = (function () {
       },
       activate: function () { webForms.building.raise(form); },
       openMenu: function () { webForms.keys.enterMenu(menubar); },
-      nextChange: function () {
-        return new Promise(function (resolve) { changeWaiters.push(resolve); });
-      },
       detach: function () { delete byName[description.name]; },
 
       // The form's caption, with no name, or a label's.
@@ -167,7 +155,6 @@ webForms.building = (function () {
     removeAll: function () {
       document.querySelectorAll('section.form').forEach(function (section) { section.remove(); });
       Object.keys(byName).forEach(function (name) { delete byName[name]; });
-      changed();
     },
   };
 })();

@@ -22,18 +22,17 @@ webForms.events = (function () {
   }
 
   // A command by the name of its form. A handler that waits in a message
-  // box is suspended; while it is, the program is told of other commands
-  // at once and drops them, as the box is modal.
+  // box is suspended; while it is, nothing reaches the program: the module
+  // takes one waiting call at a time, and the forms would drop the command
+  // anyway, as the box is modal.
   function command(formName, name) {
     var form = webForms.building.form(formName);
     if (!ready || !form) {
       queue.push([formName, name]);
       return;
     }
-    if (running) {
-      Module.formCommandNow(form.id, name);
+    if (running)
       return;
-    }
     ++running;
     Module.ccall('webFormCommand', null, ['number', 'string'], [form.id, name], { async: true })
       .then(settled, function (error) { settled(); throw error; });
@@ -67,7 +66,7 @@ webForms.events = (function () {
 
   document.addEventListener('focusin', function (event) {
     var form = formOf(event.target);
-    if (!ready || !form)
+    if (!ready || !form || running)
       return;
     webForms.building.raise(form);
     Module.formActivated(form.id);
@@ -78,6 +77,8 @@ webForms.events = (function () {
   return {
     command: command,
     busy: busy,
+    // Whether the program takes reports now.
+    open: function () { return ready && !running; },
     idle: idle,
     isReady: function () { return ready; },
     appTitle: function () { return appTitle; },

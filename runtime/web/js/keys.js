@@ -44,7 +44,7 @@ webForms.keys = (function () {
     var section = event.target.closest ? event.target.closest('section.form') : null;
     if (!section)
       return;
-    var form = webForms.events.isReady() ? webForms.building.form(section.id) : null;
+    var form = webForms.events.open() ? webForms.building.form(section.id) : null;
     var menubar = event.target.closest('[role=menubar]');
     if (menubar) {
       menuKey(menubar, form, event);

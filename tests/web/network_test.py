@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page from file:// and from a static host: it works from both, asks for
 nothing beyond its own folder (the DevTools network log), states so in its
-Content-Security-Policy, and logs no error."""
+Content-Security-Policy, and logs no error. From a host the module is
+streamed from quomira100.wasm; from file://, where a page may not fetch,
+quomira100.wasm.js carries it."""
 
 import os
 import sys
@@ -30,17 +32,21 @@ def main(folder):
     checks = page.Checks()
     base_file = 'file://' + os.path.abspath(folder) + '/'
     with page.static_server(folder) as base_http:
-        for how, base, url in (('file://', base_file, None),
-                               ('a static host', base_http, base_http + 'index.html')):
+        for how, base, url, module, not_asked in (
+                ('file://', base_file, None, 'quomira100.wasm.js', 'quomira100.wasm'),
+                ('a static host', base_http, base_http + 'index.html', 'quomira100.wasm',
+                 'quomira100.wasm.js')):
             with page.Page(folder, url=url) as browser:
                 checks.equal(how + ': the line', exercise(browser), '$177.15609999999998')
                 checks.equal(how + ': the policy', browser.js(
                     'var m = document.querySelector("meta[http-equiv=Content-Security-Policy]");'
                     ' return m && m.content'), POLICY)
                 requests = browser.requests()
-                for name in ('index.html', 'quomira100.js', 'forms.css', 'image1.jpg',
-                             'quomira100.png'):
+                for name in ('index.html', 'quomira100.js', 'forms.css', 'places.css', 'image1.jpg',
+                             'quomira100.png', module):
                     checks.true('%s: %s was asked for' % (how, name), base + name in requests)
+                checks.true('%s: %s was not asked for' % (how, not_asked),
+                            base + not_asked not in requests)
                 for request in requests:
                     checks.true('%s: %s lies beyond the page\'s folder %s' % (how, request, base),
                                 request.startswith(base))

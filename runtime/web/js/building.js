@@ -145,6 +145,15 @@ webForms.building = (function () {
     attach: attach,
     form: function (name) { return byName[name] || null; },
 
+    // A field may have changed with no input event (autofill, a script):
+    // each is read afresh once in every event.
+    fieldsChanged: function () {
+      Object.keys(byName).forEach(function (name) {
+        var fields = byName[name].fields;
+        Object.keys(fields).forEach(function (field) { ++fields[field].edits; });
+      });
+    },
+
     // The form in front, its title bar shown active.
     raise: function (form) {
       Object.keys(byName).forEach(function (name) {

@@ -34,6 +34,7 @@ webForms.events = (function () {
     if (running)
       return;
     ++running;
+    webForms.building.fieldsChanged();
     Module.ccall('webFormCommand', null, ['number', 'string'], [form.id, name], { async: true })
       .then(settled, function (error) { settled(); throw error; });
   }

@@ -8,7 +8,10 @@
 namespace runtime {
 
 // A page starts no program and sees no file.
-void HostShell::startProgram(std::string_view, int) { throw RuntimeError(RuntimeError::FileNotFound); }
+void HostShell::startProgram(std::string_view, int)
+{
+    throw RuntimeError(RuntimeError::FileNotFound);
+}
 
 std::string HostShell::dir(std::string_view) { return {}; }
 

@@ -23,8 +23,8 @@ int main(int argc, char** argv)
     std::stringstream page;
     page << in.rdbuf();
     std::string text = page.str();
-    const std::string forms
-        = runtime::web::formMarkup(form1::form, { .shown = true, .documentTitle = true })
+    const std::string forms =
+        runtime::web::formMarkup(form1::form, { .shown = true, .documentTitle = true })
         + runtime::web::formMarkup(frm_about::form, {});
     const std::size_t at = text.find("@FORMS@");
     if (!in || at == std::string::npos) {

@@ -82,8 +82,7 @@ std::string hexColour(Rgb colour)
 
 std::string lineId(const FormDef& form, const LineDef& line)
 {
-    return std::string(form.name) + "-" + std::string(line.name) + "-"
-        + std::to_string(line.index);
+    return std::string(form.name) + "-" + std::string(line.name) + "-" + std::to_string(line.index);
 }
 
 std::string controlMarkup(const FormDef& form, const ControlDef& control, bool autofocus)
@@ -174,16 +173,16 @@ std::string formMarkup(const FormDef& form, MarkupOptions options)
     out += ">\n";
 
     const char* heading = options.shown ? "h1" : "h2";
-    out += "<div class=\"titlebar\"><" + std::string(heading)
-        + attribute("id", name + "-title") + ">" + escaped(form.caption) + "</" + heading + ">";
+    out += "<div class=\"titlebar\"><" + std::string(heading) + attribute("id", name + "-title")
+        + ">" + escaped(form.caption) + "</" + heading + ">";
     if (dialog)
         out += "<button type=\"button\" class=\"close\" data-close aria-label=\"Close\" "
                "title=\"Close\" tabindex=\"-1\">\u00d7</button>";
     out += "</div>\n";
 
     if (!form.menu.empty()) {
-        out += "<div class=\"menubar\" role=\"menubar\"" + attribute("aria-label", form.caption)
-            + ">";
+        out +=
+            "<div class=\"menubar\" role=\"menubar\"" + attribute("aria-label", form.caption) + ">";
         bool first = true;
         for (const MenuCommandDef& item : form.menu) {
             out += "<button type=\"button\" role=\"menuitem\"" + attribute("id", item.name)

@@ -131,9 +131,9 @@ private:
     void show()
     {
         val box = page_.call<val>("lineBox", name_);
-        const LineFit fit = fitLine(box["size"].as<double>(), 0.5, smallestPixels,
-            box["width"].as<int>(),
-            [&](double size) { return page_.call<int>("lineWidth", name_, text_, size); });
+        const LineFit fit =
+            fitLine(box["size"].as<double>(), 0.5, smallestPixels, box["width"].as<int>(),
+                [&](double size) { return page_.call<int>("lineWidth", name_, text_, size); });
         val shown = val::object();
         shown.set("name", name_);
         shown.set("text", text_);

@@ -47,6 +47,22 @@ def at_start(browser, checks):
         if element and control['kind'] == 'label':
             checks.equal('what %s names' % control['name'], element[1], control['captionFor'])
     checks.true('the About dialog does not exist at start', not shown(browser, 'frmAbout'))
+    captions_fit(browser, checks, FORM1)
+
+
+def captions_fit(browser, checks, form):
+    """Every caption of the form, its labels' and buttons', is shown whole
+    within its control: the forms' font was made smaller where needed."""
+    for control in form['controls']:
+        if control['kind'] not in ('label', 'commandButton'):
+            continue
+        width, height, box_width, box_height = browser.js(
+            'var e = document.getElementById(arguments[0]), r = document.createRange();'
+            ' r.selectNodeContents(e); var t = r.getBoundingClientRect();'
+            ' return [t.width, t.height, e.clientWidth, e.clientHeight]', control['name'])
+        checks.true('the caption of %s fits: %.1f x %.1f in %d x %d' % (
+            control['name'], width, height, box_width, box_height),
+            width <= box_width + 0.5 and height <= box_height + 0.5)
 
 
 def tab_order(browser, checks):
@@ -145,6 +161,7 @@ def about_dialog(browser, checks):
     checks.equal('About version line', text(browser, 'lblVersion'), LOADED['lblVersion'])
     author = [c['caption'] for c in ABOUT['controls'] if c['name'] == 'lblDescription']
     checks.equal('About author', [text(browser, 'lblDescription')], author)
+    captions_fit(browser, checks, ABOUT)
     # Read in the order the dialog shows them: the picture, the texts from
     # the top, the buttons from the left.
     checks.equal('About read in its order on the screen', browser.js(

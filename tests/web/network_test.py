@@ -53,6 +53,28 @@ def main(folder):
                 for entry in browser.driver.get_log('browser'):
                     checks.true('%s: the console logs %s' % (how, entry['message']),
                                 entry['level'] not in ('SEVERE', 'WARNING'))
+    # Painted before the module is ready, from the markup alone; a press
+    # made meanwhile runs once it is.
+    with page.static_server(folder, module_delay=1.5) as base_http:
+        with page.Page(folder, url=base_http + 'index.html', wait_ready=False) as browser:
+            wait_until(lambda: browser.js('return document.readyState === "complete"'
+                                          ' || !!document.getElementById("Command1")'),
+                       'the markup of the form')
+            checks.true('the form is shown before the module is ready', browser.js(
+                'return !document.documentElement.dataset.ready'
+                ' && document.getElementById("Form1").getClientRects().length > 0'))
+            checks.equal('the focus is in the first field before the module is ready',
+                         browser.focused(), 'Y')
+            for name, text in (('Y', '6'), ('R', '0.1'), ('A', '100')):
+                browser.js('var e = document.getElementById(arguments[0]); e.value = arguments[1]',
+                           name, text)
+            browser.element('Command1').click()
+            checks.true('the press came before the module was ready',
+                        not browser.js('return document.documentElement.dataset.ready'))
+            browser.wait_ready()
+            wait_until(lambda: browser.line(), 'the early press to run')
+            checks.equal('the press made before the module was ready', browser.line(),
+                         '$177.15609999999998')
     checks.done()
 
 

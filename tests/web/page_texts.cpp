@@ -61,8 +61,8 @@ std::string form(const runtime::FormDef& form)
     bool first = true;
     for (const runtime::ControlDef& control : form.controls) {
         out += std::string(first ? "" : ", ") + "{\"name\": " + json(control.name)
-            + ", \"kind\": \"" + kindName(control.kind) + "\", \"caption\": "
-            + json(runtime::captionText(control.caption))
+            + ", \"kind\": \"" + kindName(control.kind)
+            + "\", \"caption\": " + json(runtime::captionText(control.caption))
             + ", \"captionFor\": " + json(control.captionFor)
             + ", \"accessibleName\": " + json(control.accessibleName) + "}";
         first = false;

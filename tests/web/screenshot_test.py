@@ -88,6 +88,12 @@ def main(folder, out):
         grey = sum(1 for x in range(box[0] + 10, box[2] - 10)
                    if image.getpixel((x, line_y))[:3] == (128, 128, 128))
         checks.true('the separator is drawn (%d grey pixels)' % grey, grey > (box[2] - box[0]) // 2)
+        # Drawn down from its y, as on the desktop: the white line's lower
+        # half shows below the grey one.
+        white = sum(1 for x in range(box[0] + 10, box[2] - 10)
+                    if image.getpixel((x, line_y + 1))[:3] == (255, 255, 255))
+        checks.true('white below the grey separator (%d white pixels)' % white,
+                    white > (box[2] - box[0]) // 2)
         image.crop(tuple(box)).save(os.path.join(out, 'screenshot-web-about.png'))
     checks.done()
 

@@ -95,6 +95,8 @@ EMSCRIPTEN_BINDINGS(quomira_forms)
 }
 
 // A click of a button or a menu item, by the form and the command's name.
+// The page is told when the handler has ended: at once where it showed no
+// box, so that the next click runs too.
 extern "C" EMSCRIPTEN_KEEPALIVE void webFormCommand(int id, const char* command)
 {
     try {
@@ -102,4 +104,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webFormCommand(int id, const char* command)
             form->commandChosen(command);
     } catch (const runtime::web::ProgramEnded&) {
     }
+    val::global("webForms")["events"].call<void>("commandEnded");
 }

@@ -36,7 +36,7 @@ webForms.events = (function () {
     ++running;
     webForms.building.fieldsChanged();
     Module.ccall('webFormCommand', null, ['number', 'string'], [form.id, name], { async: true })
-      .then(settled, function (error) { settled(); throw error; });
+      .catch(function (error) { settled(); throw error; });
   }
 
   // Whether no handler runs; `idle()` resolves once none does.
@@ -77,6 +77,8 @@ webForms.events = (function () {
 
   return {
     command: command,
+    // The program's word that the handler of a command has ended.
+    commandEnded: settled,
     busy: busy,
     // Whether the program takes reports now.
     open: function () { return ready && !running; },

@@ -177,7 +177,7 @@ std::string formMarkup(const FormDef& form, MarkupOptions options)
         + ">" + escaped(form.caption) + "</" + heading + ">";
     if (dialog)
         out += "<button type=\"button\" class=\"close\" data-close aria-label=\"Close\" "
-               "title=\"Close\" tabindex=\"-1\">\u00d7</button>";
+               "title=\"Close\" tabindex=\"-1\"><span aria-hidden=\"true\">\u00d7</span></button>";
     out += "</div>\n";
 
     if (!form.menu.empty()) {

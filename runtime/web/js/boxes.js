@@ -12,6 +12,8 @@ webForms.boxes = (function () {
     var id = 'msgbox-' + ++count;
     var dialog = document.createElement('dialog');
     dialog.className = 'msgbox';
+    if (box.owner)
+      dialog.dataset.owner = box.owner;
     dialog.setAttribute('role', 'alertdialog');
     dialog.setAttribute('aria-modal', 'true');
     dialog.setAttribute('aria-labelledby', id + '-title');

@@ -117,6 +117,8 @@ webForms.building = (function () {
       // The output box's line: the box's font size and inner width, a
       // line's width at a size, and the line shown at the size the rule
       // chose, with a visible mark where it is cut.
+      // The box's own size is the form's: a line shown smaller keeps it
+      // as the size the next line starts from.
       lineBox: function (name) {
         var element = controls[name];
         var style = getComputedStyle(element);

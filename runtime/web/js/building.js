@@ -16,16 +16,22 @@ webForms.building = (function () {
   function rem(pixels) { return pixels / 16 + 'rem'; }
 
   // A text's size in a control's font at `size`, on one line, or broken
-  // into lines as wide as the control where it wraps.
+  // into lines as wide as the control where it wraps. One hidden probe per
+  // form serves every measure: the rule asks for many.
   function measureText(control, text, size, wraps) {
-    var probe = document.createElement('span');
-    probe.className = 'measure';
-    probe.setAttribute('aria-hidden', 'true');
+    var client = control.parentNode;
+    var probe = client.querySelector(':scope > .measure');
+    if (!probe) {
+      probe = document.createElement('span');
+      probe.className = 'measure';
+      probe.setAttribute('aria-hidden', 'true');
+      probe.style.position = 'absolute';
+      probe.style.visibility = 'hidden';
+      probe.style.left = '0';
+      probe.style.top = '0';
+      client.appendChild(probe);
+    }
     var style = getComputedStyle(control);
-    probe.style.position = 'absolute';
-    probe.style.visibility = 'hidden';
-    probe.style.left = '0';
-    probe.style.top = '0';
     probe.style.fontFamily = style.fontFamily;
     probe.style.fontWeight = style.fontWeight;
     probe.style.fontStyle = style.fontStyle;
@@ -33,16 +39,10 @@ webForms.building = (function () {
     probe.style.wordSpacing = style.wordSpacing;
     probe.style.lineHeight = style.lineHeight;
     probe.style.fontSize = rem(size);
-    if (wraps) {
-      probe.style.whiteSpace = 'normal';
-      probe.style.width = control.clientWidth + 'px';
-    } else {
-      probe.style.whiteSpace = 'pre';
-    }
+    probe.style.whiteSpace = wraps ? 'normal' : 'pre';
+    probe.style.width = wraps ? control.clientWidth + 'px' : '';
     probe.textContent = text;
-    control.parentNode.appendChild(probe);
     var box = probe.getBoundingClientRect();
-    probe.remove();
     var s = scale();
     return { width: Math.ceil(box.width / s - 0.01), height: Math.ceil(box.height / s - 0.01) };
   }

@@ -7,14 +7,14 @@
 webForms.clipboard = (function () {
   function copy(text) {
     if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(text).catch(function () { copyByCommand(text); });
+      navigator.clipboard.writeText(text);
       return;
     }
     copyByCommand(text);
   }
 
   // Where the asynchronous clipboard is missing (an older browser, or one
-  // that keeps it from this page's scheme).
+  // that keeps it from this page's scheme): the old call.
   function copyByCommand(text) {
     var onCopy = function (event) {
       event.clipboardData.setData('text/plain', text);

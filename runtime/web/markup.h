@@ -6,6 +6,7 @@
 #include "runtime/form_layout.h"
 
 #include <string>
+#include <vector>
 
 // A form's markup, written into the page when it is built, so that the page
 // shows its forms before any script runs; the runtime then takes each over

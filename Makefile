@@ -151,6 +151,8 @@ windows-package: windows
 
 WEB_PACKAGES := cmake ninja-build make emscripten nodejs node-acorn $(NUMBER_PACKAGES) \
   doctest-dev g++ chromium chromium-driver python3 python3-selenium python3-pil
+# webu: the page's Orca test (speech through speech-dispatcher, espeak-ng and a PulseAudio null sink)
+WEB_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils xvfb xauth xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 # Debian's python3, which has selenium, whatever python3 comes first on PATH.
 WEB_PYTHON := /usr/bin/python3
 
@@ -166,6 +168,8 @@ web:
 test-web: web
 	@cmake --preset windows-native >/dev/null
 	@cmake --build --preset windows-native
+	@# webu: axe-core and Lighthouse as pinned by tests/web/package-lock.json, in build/npm
+	@mkdir -p build/npm && cp tests/web/package.json tests/web/package-lock.json build/npm/ && cd build/npm && npm ci --no-audit --no-fund --loglevel=error >/dev/null
 	@ctest --preset web
 
 # quomira100-1.00-web.zip in this folder: the page's folder with the README

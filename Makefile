@@ -103,7 +103,7 @@ bench: deps
 	@sh bench/startup build/release 10 > $(BENCH_OUT)/startup.txt
 	@$(MAKE) --no-print-directory windows >/dev/null
 	@sh bench/wine_startup build/windows $(BENCH_OUT)/mapwatch 20 > $(BENCH_OUT)/windows.txt
-	@$(MAKE) --no-print-directory web >/dev/null
+	@$(MAKE) --no-print-directory web web-npm >/dev/null
 	@$(WEB_PYTHON) bench/web/web_bench.py build/web 21 > $(BENCH_OUT)/web.txt
 	@python3 bench/report.py --press-json $(BENCH_OUT)/press.json --press-counts $(BENCH_OUT)/callgrind \
 	  --window $(BENCH_OUT)/window.txt --startup $(BENCH_OUT)/startup.txt --windows $(BENCH_OUT)/windows.txt \
@@ -168,9 +168,16 @@ web:
 test-web: web
 	@cmake --preset windows-native >/dev/null
 	@cmake --build --preset windows-native
-	@# webu: axe-core and Lighthouse as pinned by tests/web/package-lock.json, in build/npm
-	@mkdir -p build/npm && cp tests/web/package.json tests/web/package-lock.json build/npm/ && cd build/npm && npm ci --no-audit --no-fund --loglevel=error >/dev/null
+	@$(MAKE) --no-print-directory web-npm
 	@ctest --preset web
+
+# webu: axe-core and Lighthouse for the page's audits and bench, as pinned by
+# tests/web/package-lock.json, in build/npm (npm comes with nodejs).
+.PHONY: web-npm
+web-npm:
+	@command -v npm >/dev/null || { echo "npm is missing: it comes with the nodejs package" >&2; exit 1; }
+	@mkdir -p build/npm && cp tests/web/package.json tests/web/package-lock.json build/npm/
+	@cd build/npm && npm ci --no-audit --no-fund --loglevel=error >/dev/null
 
 # quomira100-1.00-web.zip in this folder: the page's folder with the README
 # and the licence, to unpack on a static host.

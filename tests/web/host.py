@@ -62,3 +62,16 @@ def static_host(folder, address='127.0.0.1'):
     finally:
         host.stop()
         shutil.rmtree(host.root)
+
+
+if __name__ == '__main__':
+    # python3 tests/web/host.py build/web: the page as a static host serves it.
+    import sys
+    import time
+    with static_host(sys.argv[1]) as running:
+        print('Serving %s at %sindex.html (Ctrl+C ends)' % (sys.argv[1], running.url), flush=True)
+        try:
+            while True:
+                time.sleep(3600)
+        except KeyboardInterrupt:
+            pass

@@ -70,7 +70,7 @@ def open_browser(folder, prefs=None):
     saved = page.webdriver.ChromeOptions
     page.webdriver.ChromeOptions = options_with(prefs or {})
     try:
-        return page.Page(folder, width=1024, height=768)
+        return page.Page(folder, width=1600, height=1000)
     finally:
         page.webdriver.ChromeOptions = saved
 

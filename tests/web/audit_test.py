@@ -18,7 +18,7 @@ import tempfile
 
 import host
 import page
-from page import By, Keys, wait_until
+from page import Keys, wait_until
 
 
 def node_modules():

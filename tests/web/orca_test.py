@@ -9,7 +9,8 @@ are real X keys (xdotool). Orca must speak each of the three warnings of a
 press with empty fields, its title and its text; About's text when About
 opens; the System Info box; the line after a press; the output box's
 caption with its line when it gets the focus; and, after Exit, that the
-program has ended."""
+program has ended. QUOMIRA_ORCA_KEEP=1 keeps Orca's log and the others' in
+their folder (printed) for a look afterwards."""
 
 import os
 import re
@@ -178,7 +179,9 @@ class Orca:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        if not os.environ.get('QUOMIRA_ORCA_KEEP'):
+        if os.environ.get('QUOMIRA_ORCA_KEEP'):
+            print('Orca\'s log and the others\' are kept in ' + self.work)
+        else:
             shutil.rmtree(self.work, ignore_errors=True)
 
 
@@ -211,13 +214,11 @@ def run(orca, folder):
                 original(argument)
         options.add_argument = add
         original('--force-renderer-accessibility')
-        original('--disable-renderer-accessibility-modes=false')
         return options
     page.webdriver.ChromeOptions = shown_options
     browser = page.Page(folder, width=1000, height=700)
     try:
         window = browser_window(browser)
-        subprocess.run(['xdotool', 'windowactivate', '--sync', window])
         subprocess.run(['xdotool', 'windowfocus', '--sync', window])
 
         # A press with every field empty: three warnings, each spoken whole.

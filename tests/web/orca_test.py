@@ -288,6 +288,9 @@ def main(folder):
     orca = Orca()
     try:
         run(orca, folder)
+        # Speech on: the utterances went to speech-dispatcher, not only to the log.
+        if not orca.logged('SPEECH DISPATCHER: Speaking'):
+            fail('Orca spoke nothing through speech-dispatcher: its speech is off')
         print('Orca said:\n  ' + '\n  '.join(orca.spoken()))
     finally:
         orca.close()

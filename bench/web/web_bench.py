@@ -53,7 +53,7 @@ var start = performance.now();
 for (var i = 0; i < presses; ++i)
   button.click();
 var end = performance.now();
-return [(end - start) / presses, field('Picture1').textContent, webForms.busy];
+return [(end - start) / presses, field('Picture1').textContent, webForms.events.busy()];
 '''
 
 # The first contentful paint, and ready for input: the form painted, and on

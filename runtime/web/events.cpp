@@ -74,6 +74,12 @@ void formRestoreFocus(int id)
         form->restoreFocus();
 }
 
+void formRefit(int id)
+{
+    if (PageForm* form = pageForm(id))
+        form->refit();
+}
+
 void formClose(int id)
 {
     try {
@@ -92,6 +98,7 @@ EMSCRIPTEN_BINDINGS(quomira_forms)
     emscripten::function("formActivated", &formActivated);
     emscripten::function("formRestoreFocus", &formRestoreFocus);
     emscripten::function("formClose", &formClose);
+    emscripten::function("formRefit", &formRefit);
 }
 
 // A click of a button or a menu item, by the form and the command's name.

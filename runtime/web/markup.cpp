@@ -4,7 +4,6 @@
 #include "runtime/web/markup.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace runtime::web {
 
@@ -56,17 +55,13 @@ std::string captionMarkup(std::string_view caption)
     return out;
 }
 
-std::string rem(int pixels)
+// A place in the description's pixels, as unitless custom properties: the
+// style sheet makes them lengths in a unit that follows the drawn text.
+std::string placeRule(std::string_view selector, const PixelRect& rect, std::string_view more = {})
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%grem", pixels / 16.0);
-    return text;
-}
-
-std::string placeRule(std::string_view selector, const PixelRect& rect)
-{
-    return std::string(selector) + " { left: " + rem(rect.left) + "; top: " + rem(rect.top)
-        + "; width: " + rem(rect.width) + "; height: " + rem(rect.height) + "; }\n";
+    return std::string(selector) + " { --left: " + std::to_string(rect.left)
+        + "; --top: " + std::to_string(rect.top) + "; --width: " + std::to_string(rect.width)
+        + "; --height: " + std::to_string(rect.height) + ";" + std::string(more) + " }\n";
 }
 
 std::string hexColour(Rgb colour)
@@ -176,8 +171,11 @@ std::string formMarkup(const FormDef& form, MarkupOptions options)
     out += "<div class=\"titlebar\"><" + std::string(heading) + attribute("id", name + "-title")
         + ">" + escaped(form.caption) + "</" + heading + ">";
     if (dialog)
-        out += "<button type=\"button\" class=\"close\" data-close aria-label=\"Close\" "
-               "title=\"Close\" tabindex=\"-1\"><span aria-hidden=\"true\">\u00d7</span></button>";
+        // Named by its text, which only screen readers get; the × it shows
+        // is hidden from them.
+        out += "<button type=\"button\" class=\"close\" data-close title=\"Close\" "
+               "tabindex=\"-1\"><span class=\"visually-hidden\">Close</span>"
+               "<span aria-hidden=\"true\">\u00d7</span></button>";
     out += "</div>\n";
 
     if (!form.menu.empty()) {
@@ -211,19 +209,17 @@ std::string formPlaces(const FormDef& form)
     std::string out;
     if (form.clientOrigin) {
         const PixelRect origin = pixelRect({ form.clientOrigin->x, form.clientOrigin->y, 0, 0 });
-        out += "#" + name + " { position: absolute; left: " + rem(origin.left)
-            + "; top: " + rem(origin.top) + "; }\n";
+        out += "#" + name + " { position: absolute; --left: " + std::to_string(origin.left)
+            + "; --top: " + std::to_string(origin.top) + "; }\n";
     }
     const PixelRect client = pixelRect({ 0, 0, form.clientWidth, form.clientHeight });
-    out += "#" + name + " > .client { width: " + rem(client.width)
-        + "; height: " + rem(client.height) + "; }\n";
+    out += "#" + name + " > .client { --width: " + std::to_string(client.width)
+        + "; --height: " + std::to_string(client.height) + "; }\n";
     for (const ControlDef& control : form.controls)
         out += placeRule("#" + std::string(control.name), pixelRect(control.place));
-    for (const LineDef& line : form.lines) {
-        std::string rule = placeRule("#" + lineId(form, line), lineRect(line));
-        rule.insert(rule.size() - 3, " background: " + hexColour(line.colour) + ";");
-        out += rule;
-    }
+    for (const LineDef& line : form.lines)
+        out += placeRule("#" + lineId(form, line), lineRect(line),
+            " background: " + hexColour(line.colour) + ";");
     return out;
 }
 

@@ -127,6 +127,8 @@ public:
         show();
     }
 
+    void refit() { show(); }
+
 private:
     void show()
     {
@@ -246,6 +248,15 @@ void PageForm::showWindow()
         fitted_ = true;
         fitCaptions();
     }
+}
+
+void PageForm::refit()
+{
+    if (!fitted_)
+        return;
+    fitCaptions();
+    for (auto& output : outputs_)
+        output.second->refit();
 }
 
 void PageForm::hideWindow() { page_.call<void>("hide"); }

@@ -36,6 +36,10 @@ public:
     // runs as it runs a click.
     std::string key(KeyPress key);
 
+    // The page's text settings changed: the captions and the lines are
+    // fitted again, from the form's own font size.
+    void refit();
+
 protected:
     void showWindow() override;
     void hideWindow() override;

@@ -4,7 +4,7 @@
 // The forms' markup as the page is built with it: texts escaped, access keys
 // underlined and named as shortcuts, controls in their order on the screen,
 // the start-up form shown with the focus on its first control, places in
-// rem from the core's geometry.
+// the core's pixels, as unitless custom properties.
 
 #include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
@@ -100,19 +100,23 @@ TEST_CASE("controls stand in the markup in their order on the screen")
             "Label1", "Y", "Label4", "Picture1", "Label2", "R", "Label3", "A", "Command1" });
 }
 
-TEST_CASE("places are the core's, in rem of 16 pixels, the lines drawn down from their y")
+TEST_CASE("places are the core's pixels as unitless properties, the lines drawn down from their y")
 {
     const std::string places = runtime::web::formPlaces(frm_about::form);
     INFO(places);
     // cmdOK at (3840, 1200) twips, 1260 x 345: 256, 80, 84 x 23 pixels.
-    CHECK(holds(places, "#cmdOK { left: 16rem; top: 5rem; width: 5.25rem; height: 1.4375rem; }"));
+    CHECK(holds(places, "#cmdOK { --left: 256; --top: 80; --width: 84; --height: 23; }"));
     // The grey line at y 1080 twips (72 pixels), 1 pixel high, over the
     // white one, 2 pixels high, from the same y.
     CHECK(holds(places,
-        "#frmAbout-Line1-1 { left: 0.5rem; top: 4.5rem; width: 21.25rem; "
-        "height: 0.0625rem; background: #808080; }"));
+        "#frmAbout-Line1-1 { --left: 8; --top: 72; --width: 340; --height: 1; "
+        "background: #808080; }"));
     CHECK(holds(places,
-        "#frmAbout-Line1-0 { left: 0.5rem; top: 4.5rem; width: 21.1875rem; "
-        "height: 0.125rem; background: #ffffff; }"));
-    CHECK(holds(places, "#frmAbout { position: absolute; left: 9.75rem; top: 8.0625rem; }"));
+        "#frmAbout-Line1-0 { --left: 8; --top: 72; --width: 339; --height: 2; "
+        "background: #ffffff; }"));
+    CHECK(holds(places, "#frmAbout { position: absolute; --left: 156; --top: 129; }"));
+    CHECK(holds(places, "#frmAbout > .client { --width: "));
+    // No length in the sheet: every size follows the text.
+    CHECK(!holds(places, "px"));
+    CHECK(!holds(places, "rem"));
 }

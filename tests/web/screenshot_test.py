@@ -47,7 +47,7 @@ def check_drawn(checks, image, browser, controls, what):
 def main(folder, out):
     checks = page.Checks()
     os.makedirs(out, exist_ok=True)
-    with page.Page(folder, width=640, height=360) as browser:
+    with page.Page(folder, width=1024, height=768) as browser:
         browser.type_field('Y', '6')
         browser.type_field('R', '0.1')
         browser.type_field('A', '100')

@@ -3,48 +3,76 @@
 
 // Each form on the markup the page was built with: the program takes the
 // form's section over, and this is all it does there. Sizes reach the
-// program in CSS pixels at the default font size (16 px to the rem), so that
-// its rules, made for 96 DPI, hold whatever size the user reads at.
+// program in the description's pixels (twips at 96 DPI), which the style
+// sheet turns into lengths by a unit that follows the text as drawn (--u),
+// so that its rules hold whatever size the user reads at. Font sizes reach
+// it in CSS pixels at the default font size; a smaller one is set as a
+// ratio of the form's (--fit, and --line-fit for the output box's line),
+// never as a length.
 webForms.building = (function () {
   var byName = {};
 
-  // CSS pixels to the rem of the default font size.
-  function scale() {
-    return parseFloat(getComputedStyle(document.documentElement).fontSize) / 16 || 1;
+  function unit(element) {
+    return parseFloat(getComputedStyle(element).getPropertyValue('--u')) || 1;
   }
 
-  function rem(pixels) { return pixels / 16 + 'rem'; }
+  function ratio(element, property) {
+    return parseFloat(getComputedStyle(element).getPropertyValue(property)) || 1;
+  }
 
-  // A text's size in a control's font at `size`, on one line, or broken
-  // into lines as wide as the control where it wraps. One hidden probe per
-  // form serves every measure: the rule asks for many.
-  function measureText(control, text, size, wraps) {
-    var client = control.parentNode;
-    var probe = client.querySelector(':scope > .measure');
+  // The hidden probe of a form's client area: it measures every text the
+  // rule asks for, in the controls' font (inherited from the client) at a
+  // ratio `fit` of the form's font, the unit at that ratio its own --u.
+  function probeOf(client) {
+    var probe = client.querySelector(':scope > .measure.probe');
     if (!probe) {
       probe = document.createElement('span');
-      probe.className = 'measure';
+      probe.className = 'measure probe';
       probe.setAttribute('aria-hidden', 'true');
-      probe.style.position = 'absolute';
-      probe.style.visibility = 'hidden';
-      probe.style.left = '0';
-      probe.style.top = '0';
       client.appendChild(probe);
     }
-    var style = getComputedStyle(control);
-    probe.style.fontFamily = style.fontFamily;
-    probe.style.fontWeight = style.fontWeight;
-    probe.style.fontStyle = style.fontStyle;
-    probe.style.letterSpacing = style.letterSpacing;
-    probe.style.wordSpacing = style.wordSpacing;
-    probe.style.lineHeight = style.lineHeight;
-    probe.style.fontSize = rem(size);
+    return probe;
+  }
+
+  function probeText(client, text, fit, wraps, width) {
+    var probe = probeOf(client);
+    probe.style.setProperty('--fit', String(fit));
     probe.style.whiteSpace = wraps ? 'normal' : 'pre';
-    probe.style.width = wraps ? control.clientWidth + 'px' : '';
     probe.textContent = text;
+    if (wraps)
+      probe.style.setProperty('--probe-width', String(width));
+    else
+      probe.style.removeProperty('--probe-width');
+    // The glyphs may reach past the lines (a line height under the font's
+    // own): what must fit is both.
     var box = probe.getBoundingClientRect();
-    var s = scale();
-    return { width: Math.ceil(box.width / s - 0.01), height: Math.ceil(box.height / s - 0.01) };
+    var range = document.createRange();
+    range.selectNodeContents(probe);
+    var drawn = range.getBoundingClientRect();
+    return { width: Math.max(box.width, drawn.width),
+             height: Math.max(box.height, drawn.height),
+             unit: unit(probe) };
+  }
+
+  // The form's font in CSS pixels at the default font size (16 pixels to
+  // the rem), whatever the user reads at: the rule's smallest size is a
+  // share of what the user chose, not of what the text spacing makes of
+  // the unit.
+  function baseSize(client) {
+    var section = client.closest('section.form');
+    var scale = parseFloat(getComputedStyle(document.documentElement).fontSize) / 16 || 1;
+    return parseFloat(getComputedStyle(section).fontSize) / scale;
+  }
+
+  // A caption's size in described pixels at font `size`, on one line, or
+  // broken into lines as wide as the control where it wraps.
+  function measureText(control, text, size, wraps) {
+    var client = control.parentNode;
+    var fit = size / baseSize(client);
+    var width = parseFloat(getComputedStyle(control).getPropertyValue('--width')) || 0;
+    var box = probeText(client, text, fit, wraps, width);
+    return { width: Math.ceil(box.width / box.unit - 0.01),
+             height: Math.ceil(box.height / box.unit - 0.01) };
   }
 
   function attach(description) {
@@ -65,6 +93,27 @@ webForms.building = (function () {
         fields[control.name] = field;
       }
     });
+    // A text of the form's font, watched: when the user's text settings
+    // change its size (a font size, a style sheet's spacing, a font that
+    // came late), the captions and the line are fitted again.
+    var watched = document.createElement('span');
+    watched.className = 'measure';
+    watched.setAttribute('aria-hidden', 'true');
+    watched.style.setProperty('--fit', '1');
+    watched.textContent = 'Quomira100 0123456789';
+    client.appendChild(watched);
+    var seen = null;
+    var observer = new ResizeObserver(function () {
+      var box = watched.getBoundingClientRect();
+      var size = box.width + 'x' + box.height;
+      if (!box.width)
+        return;
+      if (seen !== null && seen !== size)
+        webForms.events.refit(form);
+      seen = size;
+    });
+    observer.observe(watched);
+
     var form = {
       id: description.id,
       name: description.name,
@@ -87,7 +136,10 @@ webForms.building = (function () {
       },
       activate: function () { webForms.building.raise(form); },
       openMenu: function () { webForms.keys.enterMenu(menubar); },
-      detach: function () { delete byName[description.name]; },
+      detach: function () {
+        observer.disconnect();
+        delete byName[description.name];
+      },
 
       // The form's caption, with no name, or a label's.
       setCaption: function (name, text) {
@@ -103,38 +155,47 @@ webForms.building = (function () {
       // Caption fitting: the font size the captions start from, each
       // caption measured at a size, and the size the rule chose.
       captionFont: function () {
-        return { size: parseFloat(getComputedStyle(client).fontSize) / scale() };
+        return { size: baseSize(client) };
       },
       measure: function (name, text, size) {
         var element = controls[name];
         return measureText(element, text, size, element.classList.contains('wraps'));
       },
       setCaptionSize: function (size) {
-        if (size < parseFloat(getComputedStyle(client).fontSize) / scale())
-          client.style.fontSize = rem(size);
+        var base = baseSize(client);
+        if (size < base)
+          client.style.setProperty('--fit', String(size / base));
+        else
+          client.style.removeProperty('--fit');
       },
 
       // The output box's line: the box's font size and inner width, a
       // line's width at a size, and the line shown at the size the rule
-      // chose, with a visible mark where it is cut.
-      // The box's own size is the form's: a line shown smaller keeps it
-      // as the size the next line starts from.
+      // chose, with a visible mark where it is cut. The box keeps its size
+      // (the client's unit); only its text is drawn smaller.
       lineBox: function (name) {
         var element = controls[name];
         var style = getComputedStyle(element);
-        var s = scale();
+        var u = unit(client);
         var inner = element.clientWidth - parseFloat(style.paddingLeft)
           - parseFloat(style.paddingRight);
-        return { size: parseFloat(getComputedStyle(client).fontSize) / s,
-                 width: Math.floor(inner / s) };
+        return { size: baseSize(client) * ratio(client, '--fit'),
+                 width: Math.floor(inner / u) };
       },
       lineWidth: function (name, text, size) {
-        return text ? measureText(controls[name], text, size, false).width : 0;
+        if (!text)
+          return 0;
+        var box = probeText(client, text, size / baseSize(client), false, 0);
+        return Math.ceil(box.width / unit(client) - 0.01);
       },
       showLine: function (line) {
         var element = controls[line.name];
         element.textContent = line.text;
-        element.style.fontSize = line.text ? rem(line.size) : '';
+        var start = baseSize(client) * ratio(client, '--fit');
+        if (line.text && line.size < start)
+          element.style.setProperty('--line-fit', String(line.size / start));
+        else
+          element.style.removeProperty('--line-fit');
         element.classList.toggle('cut', line.cut);
         element.style.textOverflow = line.cut ? 'ellipsis' : '';
       },

@@ -55,7 +55,7 @@ webForms.clipboard = (function () {
       }
     });
     item.addEventListener('blur', function () { if (menu.isConnected) menu.remove(); });
-    document.body.appendChild(menu);
+    (document.querySelector('main') || document.body).appendChild(menu);
     item.focus();
   }
 

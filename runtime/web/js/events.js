@@ -84,6 +84,16 @@ webForms.events = (function () {
     open: function () { return ready && !running; },
     idle: idle,
     isReady: function () { return ready; },
+
+    // A form's captions and line fitted again, once no handler runs.
+    refit: function (form) {
+      if (!ready)
+        return;
+      idle().then(function () {
+        if (ready && !running)
+          Module.formRefit(form.id);
+      });
+    },
     appTitle: function () { return appTitle; },
     setAppTitle: function (title) { appTitle = title; },
 

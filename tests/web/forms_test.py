@@ -233,8 +233,10 @@ def about_dialog(browser, checks):
 def exit_and_start_again(browser, checks):
     checks.true('the About dialog is open before Exit', shown(browser, 'frmAbout'))
     browser.element('Exit').click()
-    wait_until(lambda: browser.js('return !!document.querySelector(".ended")'),
-               'the page to say the program has ended')
+    # The text comes first, with the focus; the forms go a frame later.
+    wait_until(lambda: browser.js('return !!document.querySelector(".ended")'
+                                  ' && !document.querySelector("section.form")'),
+               'the page to say the program has ended and its forms to go')
     checks.equal('no form after Exit', browser.js(
         'return document.querySelectorAll("section.form").length'), 0)
     checks.equal('the page says so', browser.js(

@@ -118,9 +118,6 @@ webForms.events = (function () {
     // that text, and offers a new start.
     end: function () {
       ready = false;
-      webForms.building.removeAll();
-      webForms.boxes.removeAll();
-      webForms.clipboard.removeMenus();
       var notice = document.createElement('section');
       notice.className = 'ended';
       notice.setAttribute('aria-labelledby', 'ended-text');
@@ -134,8 +131,22 @@ webForms.events = (function () {
       again.addEventListener('click', function () { location.reload(); });
       notice.appendChild(text);
       notice.appendChild(again);
+      // The text has the focus a frame before the forms go: a screen reader
+      // then hears the focus move to it, where it would take the focused
+      // item's removal, told in the same frame, for a silent move there.
       (document.querySelector('main') || document.body).appendChild(notice);
       text.focus();
+      var gone = false;
+      var removeForms = function () {
+        if (gone)
+          return;
+        gone = true;
+        webForms.building.removeAll();
+        webForms.boxes.removeAll();
+        webForms.clipboard.removeMenus();
+      };
+      requestAnimationFrame(function () { setTimeout(removeForms, 50); });
+      setTimeout(removeForms, 500);
     },
   };
 })();

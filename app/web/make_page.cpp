@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the page from its template when the page is built: the forms'
-// markup in place of @FORMS@, the start-up form shown, and their places as
-// a style sheet beside it. Run in node: make_page TEMPLATE INDEX PLACES.
+// markup in place of @FORMS@, the start-up form shown, the page's title (the
+// start-up form's caption, which names the version) in place of each
+// @TITLE@, and the forms' places as a style sheet beside it. Run in node:
+// make_page TEMPLATE INDEX PLACES.
 
 #include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
@@ -32,6 +34,10 @@ int main(int argc, char** argv)
         return 1;
     }
     text.replace(at, 7, forms);
+    const std::string title = runtime::web::htmlText(form1::form.caption);
+    for (std::size_t place = text.find("@TITLE@"); place != std::string::npos;
+         place = text.find("@TITLE@", place + title.size()))
+        text.replace(place, 7, title);
     std::ofstream index(argv[2]);
     index << text;
     std::ofstream places(argv[3]);

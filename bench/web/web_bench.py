@@ -15,8 +15,10 @@ its scripts (and without the policy, which would refuse its inline places):
 the same controls and style, nothing to load or run. The two pages are
 served by a local static host that sends no policy header, and opened in turn in
 one Chromium, RUNS times each, with the cache off and the service worker
-passed by: a first visit each time. Lighthouse runs on the same host with
-Debian's Chromium, its mobile and its desktop settings; it comes from the
+passed by: a first visit each time. Lighthouse runs on the host of the
+tests (tests/web/host.py: the README's headers, the text and the module sent
+compressed as static hosts send them) with Debian's Chromium, its mobile and
+its desktop settings; it comes from the
 npm packages of tests/web/package-lock.json in QUOMIRA_NODE_MODULES
 (default build/npm/node_modules, which make bench installs)."""
 
@@ -30,6 +32,7 @@ import tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, '..', '..', 'tests', 'web'))
+import host  # noqa: E402
 import page  # noqa: E402
 
 PRESSES = 2000
@@ -138,7 +141,8 @@ def main(folder, runs):
                             page.fail('the bare page ran a script')
                         print('paint %s %.3f' % (kind, paint))
                         print('start %s %.3f' % (kind, ready))
-            lighthouse(urls['page'])
+        with host.static_host(copy) as served:
+            lighthouse(served.url + 'index.html')
     finally:
         shutil.rmtree(copy)
 

@@ -131,6 +131,8 @@ std::string controlMarkup(const FormDef& form, const ControlDef& control, bool a
 
 } // namespace
 
+std::string htmlText(std::string_view text) { return escaped(text); }
+
 std::vector<const ControlDef*> screenOrder(const FormDef& form)
 {
     std::vector<const ControlDef*> order;

@@ -28,9 +28,13 @@ struct MarkupOptions
 std::string formMarkup(const FormDef& form, MarkupOptions options);
 
 // The places and sizes of the form, of its controls and its lines, as style
-// rules in rem (16 pixels at 96 DPI to the rem), so that they grow with the
-// user's font size.
+// rules giving the description's pixels (twips at 96 DPI) as unitless custom
+// properties (--left, --top, --width, --height); the page's style sheet makes
+// them lengths that grow with the text as the user's settings draw it.
 std::string formPlaces(const FormDef& form);
+
+// Text for the page's markup, its &, <, > and " written as references.
+std::string htmlText(std::string_view text);
 
 // The controls in the order they stand on the screen: by rows from the top,
 // each row from the left.

@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page's folder served as the README asks a static host to serve it:
 below a path of its own, with the headers that a <meta> policy cannot give
-(no framing by another origin) and that stop content sniffing."""
+(no framing by another origin) and that stop content sniffing, its text and
+its module compressed for a browser that takes gzip, as static hosts do."""
 
 import contextlib
 import functools
+import gzip
 import http.server
+import io
 import os
 import shutil
 import tempfile
@@ -21,10 +24,26 @@ HEADERS = {
 }
 TYPES = {'.webmanifest': 'application/manifest+json', '.wasm': 'application/wasm',
          '.js': 'text/javascript', '.svg': 'image/svg+xml'}
+COMPRESSED = ('.html', '.css', '.js', '.wasm', '.webmanifest', '.svg')
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES)
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if (not os.path.isfile(path) or not path.endswith(COMPRESSED)
+                or 'gzip' not in self.headers.get('Accept-Encoding', '')):
+            return super().send_head()
+        with open(path, 'rb') as file:
+            data = gzip.compress(file.read(), mtime=0)
+        self.send_response(200)
+        self.send_header('Content-Type', self.guess_type(path))
+        self.send_header('Content-Encoding', 'gzip')
+        self.send_header('Content-Length', str(len(data)))
+        self.send_header('Vary', 'Accept-Encoding')
+        self.end_headers()
+        return io.BytesIO(data)
 
     def end_headers(self):
         for name, value in HEADERS.items():

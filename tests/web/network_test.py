@@ -42,8 +42,8 @@ def main(folder):
                     'var m = document.querySelector("meta[http-equiv=Content-Security-Policy]");'
                     ' return m && m.content'), POLICY)
                 requests = browser.requests()
-                for name in ('index.html', 'quomira100.js', 'forms.css', 'places.css', 'image1.jpg',
-                             'quomira100.png', module):
+                for name in ('index.html', 'start.js', 'quomira100.js', 'forms.css', 'places.css',
+                             'image1.jpg', 'quomira100.png', module):
                     checks.true('%s: %s was asked for' % (how, name), base + name in requests)
                 checks.true('%s: %s was not asked for' % (how, not_asked),
                             base + not_asked not in requests)

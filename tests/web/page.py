@@ -83,7 +83,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def do_GET(self):
-        if self.path.endswith('.wasm') and self.module_delay:
+        if self.path.endswith(('.wasm', '/quomira100.js')) and self.module_delay:
             time.sleep(self.module_delay)
         super().do_GET()
 
@@ -92,7 +92,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 def static_server(folder, module_delay=0.0):
     """The page's folder as any static host would serve it, below a path of
     its own, so that a request beyond the folder is told apart; the module
-    is sent `module_delay` seconds late, as over a slow network."""
+    and the program's script are sent `module_delay` seconds late, as over a
+    slow network."""
     root = tempfile.mkdtemp(prefix='quomira-web-host-')
     os.symlink(os.path.abspath(folder), os.path.join(root, 'quomira'))
     handler = functools.partial(type('Handler', (QuietHandler,), {'module_delay': module_delay}),

@@ -93,9 +93,10 @@ webForms.building = (function () {
         fields[control.name] = field;
       }
     });
-    // A text of the form's font, watched: when the user's text settings
-    // change its size (a font size, a style sheet's spacing, a font that
-    // came late), the captions and the line are fitted again.
+    // A text of the form's font, and the client area, watched: when the
+    // user's text settings change the text's size (a font size, a style
+    // sheet's spacing, a font that came late) or the window's width the
+    // layout, the captions and the line are fitted again.
     var watched = document.createElement('span');
     watched.className = 'measure';
     watched.setAttribute('aria-hidden', 'true');
@@ -104,15 +105,17 @@ webForms.building = (function () {
     client.appendChild(watched);
     var seen = null;
     var observer = new ResizeObserver(function () {
-      var box = watched.getBoundingClientRect();
-      var size = box.width + 'x' + box.height;
-      if (!box.width)
+      var text = watched.getBoundingClientRect();
+      var area = client.getBoundingClientRect();
+      if (!text.width)
         return;
+      var size = [text.width, text.height, area.width, area.height].join(' ');
       if (seen !== null && seen !== size)
         webForms.events.refit(form);
       seen = size;
     });
     observer.observe(watched);
+    observer.observe(client);
 
     var form = {
       id: description.id,

@@ -75,6 +75,10 @@ webForms.events = (function () {
       Module.formFocus(form.id, event.target.id);
   });
 
+  // What was clicked before this script came (start.js kept it).
+  if (window.webFormsEarly)
+    window.webFormsEarly.take().forEach(function (chosen) { queue.push(chosen); });
+
   return {
     command: command,
     // The program's word that the handler of a command has ended.

@@ -239,10 +239,18 @@ def web_rows(web_txt):
         raise MeasurementError(f"{web_txt}: a size, the paint or start of both pages, a press "
                                "or Lighthouse's figures are missing")
     rows = []
-    total = sum(gzipped for _, gzipped in sizes.values()) / 1000
+    # A visit loads the module in one of its two forms: streamed from
+    # quomira100.wasm over http(s), or carried by quomira100.wasm.js from
+    # file://; the larger one counts.
+    forms = [name for name in ("quomira100.wasm", "quomira100.wasm.js") if name in sizes]
+    loaded = [name for name in sizes if name not in forms]
+    if forms:
+        loaded.append(max(forms, key=lambda name: sizes[name][1]))
+    total = sum(sizes[name][1] for name in loaded) / 1000
     parts = ", ".join(f"{name} {gzipped / 1000:.1f} KB ({raw / 1000:.1f} KB raw)"
+                      + ("" if name in loaded else ", not loaded with the other")
                       for name, (raw, gzipped) in sizes.items())
-    rows.append(Row("web: scripts and module under gzip", f"{total:.1f} KB: {parts}",
+    rows.append(Row("web: what a visit loads, under gzip", f"{total:.1f} KB: {parts}",
                     f"<= {WEB_GZIP_BUDGET_KB} KB", total / WEB_GZIP_BUDGET_KB, 1.0))
     for kind, figure, goal in (("paint", "navigation to first contentful paint", WEB_PAINT_GOAL),
                                ("start", "navigation to form ready", WEB_START_GOAL)):

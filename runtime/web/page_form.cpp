@@ -130,12 +130,24 @@ public:
     void refit() { show(); }
 
 private:
+    // A cleared box needs no measure; a line is measured once at each size
+    // the rule asks about.
     void show()
     {
-        val box = page_.call<val>("lineBox", name_);
-        const LineFit fit =
-            fitLine(box["size"].as<double>(), 0.5, smallestPixels, box["width"].as<int>(),
-                [&](double size) { return page_.call<int>("lineWidth", name_, text_, size); });
+        LineFit fit;
+        if (!text_.empty()) {
+            val box = page_.call<val>("lineBox", name_);
+            double measuredSize = -1;
+            int measuredWidth = 0;
+            fit = fitLine(box["size"].as<double>(), 0.5, smallestPixels, box["width"].as<int>(),
+                [&](double size) {
+                    if (size != measuredSize) {
+                        measuredWidth = page_.call<int>("lineWidth", name_, text_, size);
+                        measuredSize = size;
+                    }
+                    return measuredWidth;
+                });
+        }
         val shown = val::object();
         shown.set("name", name_);
         shown.set("text", text_);

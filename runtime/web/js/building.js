@@ -34,6 +34,16 @@ webForms.building = (function () {
     return probe;
   }
 
+  // A printed line's width in CSS pixels at a ratio `fit` of the form's font.
+  function lineText(client, text, fit) {
+    var probe = probeOf(client);
+    probe.style.setProperty('--fit', String(fit));
+    probe.style.whiteSpace = 'pre';
+    probe.style.removeProperty('--probe-width');
+    probe.textContent = text;
+    return probe.getBoundingClientRect().width;
+  }
+
   function probeText(client, text, fit, wraps, width) {
     var probe = probeOf(client);
     probe.style.setProperty('--fit', String(fit));
@@ -103,6 +113,26 @@ webForms.building = (function () {
     watched.style.setProperty('--fit', '1');
     watched.textContent = 'Quomira100 0123456789';
     client.appendChild(watched);
+    // What the line's fitting reads on every press, kept until the text
+    // settings or the captions' size change.
+    var known = {};
+    function forget() { known = {}; }
+    function base() {
+      if (known.base === undefined)
+        known.base = baseSize(client);
+      return known.base;
+    }
+    function start() {
+      if (known.start === undefined)
+        known.start = base() * ratio(client, '--fit');
+      return known.start;
+    }
+    function clientUnit() {
+      if (known.unit === undefined)
+        known.unit = unit(client);
+      return known.unit;
+    }
+
     var seen = null;
     var observer = new ResizeObserver(function () {
       var text = watched.getBoundingClientRect();
@@ -110,8 +140,10 @@ webForms.building = (function () {
       if (!text.width)
         return;
       var size = [text.width, text.height, area.width, area.height].join(' ');
-      if (seen !== null && seen !== size)
+      if (seen !== null && seen !== size) {
+        forget();
         webForms.events.refit(form);
+      }
       seen = size;
     });
     observer.observe(watched);
@@ -158,18 +190,19 @@ webForms.building = (function () {
       // Caption fitting: the font size the captions start from, each
       // caption measured at a size, and the size the rule chose.
       captionFont: function () {
-        return { size: baseSize(client) };
+        forget();
+        return { size: base() };
       },
       measure: function (name, text, size) {
         var element = controls[name];
         return measureText(element, text, size, element.classList.contains('wraps'));
       },
       setCaptionSize: function (size) {
-        var base = baseSize(client);
-        if (size < base)
-          client.style.setProperty('--fit', String(size / base));
+        if (size < base())
+          client.style.setProperty('--fit', String(size / base()));
         else
           client.style.removeProperty('--fit');
+        forget();
       },
 
       // The output box's line: the box's font size and inner width, a
@@ -177,26 +210,27 @@ webForms.building = (function () {
       // chose, with a visible mark where it is cut. The box keeps its size
       // (the client's unit); only its text is drawn smaller.
       lineBox: function (name) {
-        var element = controls[name];
-        var style = getComputedStyle(element);
-        var u = unit(client);
-        var inner = element.clientWidth - parseFloat(style.paddingLeft)
-          - parseFloat(style.paddingRight);
-        return { size: baseSize(client) * ratio(client, '--fit'),
-                 width: Math.floor(inner / u) };
+        var key = 'box ' + name;
+        if (!known[key]) {
+          var element = controls[name];
+          var style = getComputedStyle(element);
+          // Its padding is the box's, whatever size its line is drawn at.
+          var inner = element.clientWidth
+            - (parseFloat(style.paddingLeft) + parseFloat(style.paddingRight));
+          known[key] = { size: start(), width: Math.floor(inner / clientUnit()) };
+        }
+        return known[key];
       },
       lineWidth: function (name, text, size) {
         if (!text)
           return 0;
-        var box = probeText(client, text, size / baseSize(client), false, 0);
-        return Math.ceil(box.width / unit(client) - 0.01);
+        return Math.ceil(lineText(client, text, size / base()) / clientUnit() - 0.01);
       },
       showLine: function (line) {
         var element = controls[line.name];
         element.textContent = line.text;
-        var start = baseSize(client) * ratio(client, '--fit');
-        if (line.text && line.size < start)
-          element.style.setProperty('--line-fit', String(line.size / start));
+        if (line.text && line.size < start())
+          element.style.setProperty('--line-fit', String(line.size / start()));
         else
           element.style.removeProperty('--line-fit');
         element.classList.toggle('cut', line.cut);

@@ -9,6 +9,9 @@ const fs = require('fs');
 
 const [wasm, script] = process.argv.slice(2);
 const base64 = fs.readFileSync(wasm).toString('base64');
-fs.writeFileSync(script, '// SPDX-FileCopyrightText: 2026 the Quomira100 developers\n'
-  + '// SPDX-License-Identifier: GPL-3.0-or-later\n'
+// The written script's own header, its tags split so that a licence
+// checker reading this file does not take them for this file's.
+const tag = 'SPDX-';
+fs.writeFileSync(script, '// ' + tag + 'FileCopyrightText: 2026 the Quomira100 developers\n'
+  + '// ' + tag + 'License-Identifier: GPL-3.0-or-later\n'
   + "webForms.loader.embedded('" + base64 + "');\n");

@@ -41,8 +41,12 @@ int main(int argc, char** argv)
     std::ofstream index(argv[2]);
     index << text;
     std::ofstream places(argv[3]);
-    places << "/*\nSPDX-FileCopyrightText: 2026 the Quomira100 developers\n"
-              "SPDX-License-Identifier: GPL-3.0-or-later\n*/\n"
+    // The sheet's own header, its tags split so that a licence checker
+    // reading this file does not take them for this file's.
+    places << "/*\nSPDX"
+              "-FileCopyrightText: 2026 the Quomira100 developers\n"
+              "SPDX"
+              "-License-Identifier: GPL-3.0-or-later\n*/\n"
               "/* The forms' places, written from their descriptions. */\n"
            << runtime::web::formPlaces(form1::form) << runtime::web::formPlaces(frm_about::form);
     return index && places ? 0 : 1;

@@ -110,7 +110,7 @@ bench: deps
 	@sh bench/startup build/release 10 > $(BENCH_OUT)/startup.txt
 	@$(MAKE) --no-print-directory windows >/dev/null
 	@sh bench/wine_startup build/windows $(BENCH_OUT)/mapwatch 20 > $(BENCH_OUT)/windows.txt
-	@$(MAKE) --no-print-directory web >/dev/null
+	@$(MAKE) --no-print-directory web web-npm >/dev/null
 	@$(WEB_PYTHON) bench/web/web_bench.py build/web 21 > $(BENCH_OUT)/web.txt
 	@python3 bench/report.py --press-json $(BENCH_OUT)/press.json --press-counts $(BENCH_OUT)/callgrind \
 	  --window $(BENCH_OUT)/window.txt --startup $(BENCH_OUT)/startup.txt --windows $(BENCH_OUT)/windows.txt \
@@ -159,6 +159,8 @@ windows-package: windows
 
 WEB_PACKAGES := cmake ninja-build make emscripten nodejs node-acorn $(NUMBER_PACKAGES) \
   doctest-dev g++ chromium chromium-driver python3 python3-selenium python3-pil
+# webu: the page's Orca test (speech through speech-dispatcher, espeak-ng and a PulseAudio null sink)
+WEB_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils xvfb xauth xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 # Debian's python3, which has selenium, whatever python3 comes first on PATH.
 WEB_PYTHON := /usr/bin/python3
 
@@ -174,7 +176,16 @@ web:
 test-web: web
 	@cmake --preset windows-native >/dev/null
 	@cmake --build --preset windows-native
+	@$(MAKE) --no-print-directory web-npm
 	@ctest --preset web
+
+# webu: axe-core and Lighthouse for the page's audits and bench, as pinned by
+# tests/web/package-lock.json, in build/npm (npm comes with nodejs).
+.PHONY: web-npm
+web-npm:
+	@command -v npm >/dev/null || { echo "npm is missing: it comes with the nodejs package" >&2; exit 1; }
+	@mkdir -p build/npm && cp tests/web/package.json tests/web/package-lock.json build/npm/
+	@cd build/npm && npm ci --no-audit --no-fund --loglevel=error >/dev/null
 
 # quomira100-VERSION-web.zip in this folder: the page's folder with the README
 # and the licence, to unpack on a static host; the same bytes from the same

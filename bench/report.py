@@ -200,46 +200,75 @@ def windows_rows(windows_txt):
     return rows
 
 
-# The web page's budgets: its script, which carries the module, compressed
-# as a static host serves it; its start against a bare page; a press.
+# The web page's budgets: its scripts and module, compressed as a static
+# host serves them; its first paint and its start against a bare page; a
+# press; Lighthouse's Performance and largest paint with its mobile settings
+# (slowed CPU and network, simulated) and its desktop ones.
 WEB_GZIP_BUDGET_KB = 150
-WEB_START_GOAL = 1.5
+WEB_PAINT_GOAL = 1.1
+WEB_START_GOAL = 2.0
 WEB_PRESS_GOAL_MS = 1.0
+WEB_LIGHTHOUSE_GOAL = 100
+WEB_LCP_GOAL_MS = 1000
 
 
 def web_rows(web_txt):
-    """The page in headless Chromium (bench/web/web_bench.py): the size of
-    .wasm and loader under gzip, navigation start to the form ready against a
-    bare page with the same controls from interleaved runs, and a press."""
-    sizes, presses = {}, {}
-    runs = {"page": [], "bare": []}
+    """The page in Chromium (bench/web/web_bench.py): the size of each script
+    and module under gzip, navigation start to the first contentful paint and
+    to the form ready against a bare page with the same controls from
+    interleaved runs, a press, and Lighthouse."""
+    sizes, presses, lighthouse = {}, {}, {}
+    runs = {"paint": {"page": [], "bare": []}, "start": {"page": [], "bare": []}}
     try:
         with open(web_txt) as file:
             for line in file:
                 parts = line.split()
                 if len(parts) == 4 and parts[0] == "size":
                     sizes[parts[1]] = (int(parts[2]), int(parts[3]))
-                elif len(parts) == 3 and parts[0] == "start" and parts[1] in runs:
-                    runs[parts[1]].append(float(parts[2]))
+                elif len(parts) == 3 and parts[0] in runs and parts[1] in runs[parts[0]]:
+                    runs[parts[0]][parts[1]].append(float(parts[2]))
                 elif len(parts) == 3 and parts[0] == "press":
                     presses[parts[1]] = float(parts[2])
+                elif len(parts) == 4 and parts[0] == "lighthouse":
+                    lighthouse[(parts[1], parts[2])] = float(parts[3])
     except (OSError, ValueError) as error:
         raise MeasurementError(f"{web_txt}: {error}") from error
-    if not sizes or not presses or not all(runs.values()):
-        raise MeasurementError(f"{web_txt}: the size, the start of both pages or a press is missing")
+    wanted = [("mobile", "performance"), ("mobile", "lcp"), ("desktop", "performance")]
+    if (not sizes or not presses or not all(r for kind in runs.values() for r in kind.values())
+            or not all(key in lighthouse for key in wanted)):
+        raise MeasurementError(f"{web_txt}: a size, the paint or start of both pages, a press "
+                               "or Lighthouse's figures are missing")
     rows = []
-    for name, (raw, gzipped) in sizes.items():
-        kb = gzipped / 1000
-        rows.append(Row(f"web: {name} (.wasm inside) under gzip", f"{kb:.1f} KB ({raw / 1000:.1f} KB raw)",
-                        f"<= {WEB_GZIP_BUDGET_KB} KB", kb / WEB_GZIP_BUDGET_KB, 1.0))
-    own, bare = runs["page"], runs["bare"]
-    rows.append(Row(f"web: navigation to form ready ({min(len(own), len(bare))} runs)",
-                    f"{spread(own, 'ms', digits=1)} (bare page {spread(bare, 'ms', digits=1)})",
-                    f"<= {WEB_START_GOAL} x bare", statistics.median(own) / statistics.median(bare),
-                    WEB_START_GOAL))
+    # A visit loads the module in one of its two forms: streamed from
+    # quomira100.wasm over http(s), or carried by quomira100.wasm.js from
+    # file://; the larger one counts.
+    forms = [name for name in ("quomira100.wasm", "quomira100.wasm.js") if name in sizes]
+    loaded = [name for name in sizes if name not in forms]
+    if forms:
+        loaded.append(max(forms, key=lambda name: sizes[name][1]))
+    total = sum(sizes[name][1] for name in loaded) / 1000
+    parts = ", ".join(f"{name} {gzipped / 1000:.1f} KB ({raw / 1000:.1f} KB raw)"
+                      + ("" if name in loaded else ", not loaded with the other")
+                      for name, (raw, gzipped) in sizes.items())
+    rows.append(Row("web: what a visit loads, under gzip", f"{total:.1f} KB: {parts}",
+                    f"<= {WEB_GZIP_BUDGET_KB} KB", total / WEB_GZIP_BUDGET_KB, 1.0))
+    for kind, figure, goal in (("paint", "navigation to first contentful paint", WEB_PAINT_GOAL),
+                               ("start", "navigation to form ready", WEB_START_GOAL)):
+        own, bare = runs[kind]["page"], runs[kind]["bare"]
+        rows.append(Row(f"web: {figure} ({min(len(own), len(bare))} runs)",
+                        f"{spread(own, 'ms', digits=1)} (bare page {spread(bare, 'ms', digits=1)})",
+                        f"<= {goal} x bare", statistics.median(own) / statistics.median(bare), goal))
     for year, ms in presses.items():
         rows.append(Row(f'web: press to printed line, year "{year}"', f"{ms * 1000:.0f} us",
                         f"< {WEB_PRESS_GOAL_MS:g} ms", ms / WEB_PRESS_GOAL_MS, 1.0))
+    for preset in ("mobile", "desktop"):
+        score = lighthouse[(preset, "performance")]
+        rows.append(Row(f"web: Lighthouse {preset} Performance", f"{score:.0f}",
+                        f"{WEB_LIGHTHOUSE_GOAL}", WEB_LIGHTHOUSE_GOAL / max(score, 1), 1.0))
+    lcp = lighthouse[("mobile", "lcp")]
+    # Under the goal, not at it: a ratio of 1 is a miss.
+    rows.append(Row("web: Lighthouse mobile largest contentful paint (simulated)", f"{lcp:.0f} ms",
+                    f"< {WEB_LCP_GOAL_MS} ms", lcp / WEB_LCP_GOAL_MS, 1.0 - 1e-9))
     return rows
 
 

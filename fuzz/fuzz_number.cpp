@@ -6,9 +6,9 @@
 // reads back to the very same double.
 #include "runtime/error.h"
 #include "runtime/number_text.h"
+#include "tests/support/bits.h"
 #include "tests/support/reference_number.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -28,9 +28,7 @@ void printedReadsBack(double value, std::string_view from)
 {
     const std::string printed = runtime::numberToText(value);
     const auto back = runtime::parseNumber(printed);
-    if (!back
-        || std::bit_cast<std::uint64_t>(*back)
-            != std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value))
+    if (!back || testsupport::bitsOf(*back) != testsupport::bitsOf(value == 0 ? 0.0 : value))
         fail("printed number does not read back", from);
 }
 
@@ -44,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("numeric test and parser disagree", text);
     try {
         const double converted = runtime::toNumber(text);
-        if (!parsed
-            || std::bit_cast<std::uint64_t>(converted) != std::bit_cast<std::uint64_t>(*parsed))
+        if (!parsed || testsupport::bitsOf(converted) != testsupport::bitsOf(*parsed))
             fail("conversion differs from the parser", text);
     } catch (const runtime::RuntimeError&) {
         if (parsed)
@@ -55,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(*parsed))
             fail("parsed a value beyond the range", text);
         const auto expected = referenceValue(text);
-        if (!expected
-            || std::bit_cast<std::uint64_t>(*expected) != std::bit_cast<std::uint64_t>(*parsed))
+        if (!expected || testsupport::bitsOf(*expected) != testsupport::bitsOf(*parsed))
             fail("value is not the correctly rounded one", text);
         printedReadsBack(*parsed, text);
     }

@@ -28,7 +28,7 @@ std::vector<fs::path> filesIn(const fs::path& folder)
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.is_regular_file())
                 files.push_back(entry.path());
-    std::ranges::sort(files);
+    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -39,7 +39,8 @@ TEST_CASE("replays the corpus and the regression cases")
     const auto corpus = filesIn(FUZZ_CORPUS);
     CHECK_FALSE(corpus.empty());
     auto files = corpus;
-    std::ranges::copy(filesIn(FUZZ_REGRESSIONS), std::back_inserter(files));
+    const auto regressions = filesIn(FUZZ_REGRESSIONS);
+    files.insert(files.end(), regressions.begin(), regressions.end());
     for (const fs::path& file : files) {
         const std::string name =
             file.parent_path().filename().string() + '/' + file.filename().string();

@@ -13,7 +13,8 @@
 namespace runtime {
 
 // The registry of the machine the program runs on. On Windows it is the
-// system's own, and the stand-in values are not used. Elsewhere a small
+// system's own, and the stand-in values are not used; in a browser there is
+// none, and every key is missing. Elsewhere a small
 // read-only stand-in answers exactly the values it is given: each is a string,
 // read with its terminating zero when asked for, and missing while `read`
 // gives "". Every other key and value is missing, and any access beyond
@@ -44,7 +45,7 @@ private:
 // The full path of the first of `programs` found as an executable file in an
 // absolute folder of PATH, trying each program in every folder before the
 // next; relative entries are skipped, so the working folder never supplies
-// one. "" when none is found. POSIX only.
+// one. "" when none is found, and always in a browser.
 std::string findProgramOnPath(std::initializer_list<std::string_view> programs);
 
 } // namespace runtime

@@ -7,7 +7,8 @@
 
 namespace runtime {
 
-// Starts programs and looks up files on the machine the program runs on.
+// Starts programs and looks up files on the machine the program runs on; a
+// page starts none and sees none (File not found, "").
 // Paths are taken exactly as given, in the platform's own form: on POSIX "\"
 // is an ordinary file-name character, so a path is never turned into another.
 // Only an absolute path without a zero inside names a file: one relative to

@@ -3,10 +3,10 @@
 
 #include "runtime/error.h"
 #include "runtime/number_text.h"
+#include "tests/support/bits.h"
 #include "tests/support/reference_number.h"
 #include "tests/support/stringify.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <doctest/doctest.h>
@@ -20,7 +20,7 @@ using runtime::parseNumber;
 
 namespace {
 
-std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+std::uint64_t bits(double value) { return testsupport::bitsOf(value); }
 
 } // namespace
 
@@ -182,7 +182,7 @@ TEST_CASE("every printed number reads back to the same double")
     // Random bit patterns cover every exponent, subnormals and both signs.
     std::mt19937_64 random(20261222);
     for (int i = 0; i < 200000; ++i) {
-        const double value = std::bit_cast<double>(random());
+        const double value = testsupport::doubleOf(random());
         if (!std::isfinite(value))
             continue;
         const std::string text = numberToText(value);

@@ -85,7 +85,9 @@ TEST_CASE("the page and the documents name this version")
         int atLeast; // how many mentions there are at the least
     };
     const Row rows[] = {
-        { "app/web/index.html", 2 },
+        // The page's title is written in from Form1's caption; its
+        // template names no version of its own.
+        { "app/web/index.html.in", 0 },
         { "app/Quomira100.1", 1 },
         { "README.md", 3 },
     };

@@ -3,25 +3,24 @@
 
 #include "runtime/web/message_box.h"
 
-#include <emscripten.h>
+#include "runtime/form_base.h"
+
+#include <emscripten/val.h>
+
+using emscripten::val;
 
 namespace runtime::web {
-
-namespace {
-
-// clang-format off
-EM_ASYNC_JS(void, showMessageBox, (const char* title, const char* prompt), {
-    await webForms.messageBox(UTF8ToString(title), UTF8ToString(prompt));
-});
-// clang-format on
-
-} // namespace
 
 int DialogMessageBoxes::msgBox(
     std::string_view prompt, int /*buttons*/, std::optional<std::string_view> title)
 {
-    const std::string titleText(title.value_or(appTitle_));
-    showMessageBox(titleText.c_str(), std::string(prompt).c_str());
+    const FormBase::BoxScope scope;
+    val box = val::object();
+    box.set("title", std::string(title.value_or(appTitle_)));
+    box.set("prompt", std::string(prompt));
+    if (scope.owner())
+        box.set("owner", std::string(scope.owner()->description().name));
+    val::global("webForms")["boxes"].call<val>("show", box).await();
     return Ok;
 }
 

@@ -10,7 +10,8 @@
 namespace runtime::web {
 
 // Message boxes as modal dialogs of the page: the handler that shows one
-// waits, suspended, until the box is closed.
+// waits, suspended, until the box is closed. While it is open no form takes
+// input, and afterwards the form it belongs to has its focus back.
 class DialogMessageBoxes final : public MessageBoxes
 {
 public:

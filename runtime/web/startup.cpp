@@ -3,21 +3,18 @@
 
 #include "runtime/web/startup.h"
 
-#include "runtime/error.h"
-#include "runtime/web/forms.h"
-#include "runtime/web/system.h"
+#include "runtime/form_base.h"
+#include "runtime/program_end.h"
+#include "runtime/web/message_box.h"
+#include "runtime/web/page_forms.h"
 
-#include <emscripten.h>
-#include <string>
+#include <emscripten/val.h>
+
+using emscripten::val;
 
 namespace runtime::web {
 
 namespace {
-
-// Thrown by the program end, to leave the running handler at once.
-struct ProgramEnded
-{
-};
 
 std::unique_ptr<StartupForm>& startupForm()
 {
@@ -25,50 +22,30 @@ std::unique_ptr<StartupForm>& startupForm()
     return form;
 }
 
-// clang-format off
-EM_JS(void, setAppTitle, (const char* title), {
-    webForms.appTitle = UTF8ToString(title);
-});
-EM_JS(void, markReady, (), {
-    performance.mark('form-ready');
-    document.documentElement.dataset.ready = 'true';
-});
-EM_JS(void, endPage, (), {
-    webForms.end();
-});
-// clang-format on
-
 } // namespace
 
 void startProgram(const ProjectDescription& project)
 {
-    setAppTitle(std::string(project.app.title).c_str());
-    startupForm() = project.startupForm();
-    startupForm()->window().show(true);
-    markReady();
-}
-
-void NoShell::startProgram(std::string_view, int)
-{
-    throw RuntimeError(RuntimeError::FileNotFound);
+    // The services live as long as the page.
+    static DialogMessageBoxes boxes(project.app.title);
+    static PageForms forms(boxes);
+    val::global("webForms")["events"].call<void>("setAppTitle", std::string(project.app.title));
+    const Services services { project.app, boxes, project.registry, project.shell, forms };
+    try {
+        startupForm() = project.startupForm(services);
+        auto& form = dynamic_cast<FormBase&>(startupForm()->form());
+        form.endProgramOnClose();
+        form.show();
+    } catch (const ProgramEnded&) {
+        return;
+    }
+    val::global("webForms")["events"].call<void>("ready");
 }
 
 } // namespace runtime::web
 
 void runtime::endProgram()
 {
-    runtime::web::endPage();
+    val::global("webForms")["events"].call<void>("end");
     throw runtime::web::ProgramEnded {};
-}
-
-// Every click on a form arrives here, by the form and the control's name.
-extern "C" EMSCRIPTEN_KEEPALIVE void webFormEvent(int form, const char* name)
-{
-    try {
-        if (auto* window = runtime::web::formWithId(form))
-            window->handleEvent(name);
-    } catch (const runtime::web::ProgramEnded&) {
-        // The forms have gone with the program; what they owned stays until
-        // the page is left or started again.
-    }
 }

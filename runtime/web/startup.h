@@ -3,35 +3,13 @@
 
 #pragma once
 
-#include "runtime/app_object.h"
-#include "runtime/program_end.h"
-
-#include <functional>
-#include <memory>
-#include <string_view>
+#include "runtime/project.h"
 
 namespace runtime::web {
 
-class FormWindow;
-
-// A form as the runtime starts it: something that owns its window.
-class StartupForm
-{
-public:
-    virtual ~StartupForm() = default;
-    virtual FormWindow& window() = 0;
-};
-
-// What the program hands the runtime to be started.
-struct ProjectDescription
-{
-    AppObject app;
-    std::string_view executableName;
-    std::function<std::unique_ptr<StartupForm>()> startupForm;
-};
-
-// Start-up: makes and shows the start-up form, the focus in its first
-// control, and returns; the page then runs events as they come.
+// Start-up: makes the page's services and the start-up form, which takes
+// over its markup and the focus, and returns; the page then runs events as
+// they come. Closing the start-up form ends the program.
 void startProgram(const ProjectDescription& project);
 
 } // namespace runtime::web

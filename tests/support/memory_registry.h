@@ -34,8 +34,8 @@ public:
         if (root != LocalMachine)
             return FileNotFound;
         const std::string path = lower(subKey);
-        const bool exists = std::ranges::any_of(
-            values_, [&](const auto& entry) { return entry.first.first == path; });
+        const bool exists = std::any_of(values_.begin(), values_.end(),
+            [&](const auto& entry) { return entry.first.first == path; });
         if (!exists)
             return FileNotFound;
         key = nextKey_++;
@@ -57,7 +57,7 @@ public:
         if (value.bytes.size() > data.size())
             return MoreData;
         type = value.type;
-        std::ranges::copy(value.bytes, data.begin());
+        std::copy(value.bytes.begin(), value.bytes.end(), data.begin());
         return Success;
     }
 
@@ -79,8 +79,8 @@ private:
     static std::string lower(std::string_view text)
     {
         std::string out(text);
-        std::ranges::transform(
-            out, out.begin(), [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+        std::transform(out.begin(), out.end(), out.begin(),
+            [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
         return out;
     }
 

@@ -10,11 +10,11 @@
 
 #include "runtime/number_text.h"
 #include "runtime/variant.h"
+#include "tests/support/bits.h"
 #include "tests/support/quoted.h"
 
 #include <doctest/doctest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -48,7 +48,7 @@ struct Exact
     double value;
     friend bool operator==(Exact a, Exact b)
     {
-        return std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
+        return testsupport::bitsOf(a.value) == testsupport::bitsOf(b.value);
     }
     friend std::ostream& operator<<(std::ostream& out, Exact exact)
     {

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Copy on the focused output box: Ctrl+C, and Copy in its context menu
 opened by the mouse, by Shift+F10 and by the Menu key. The line is read back
-from the browser's clipboard."""
+from the browser's clipboard. A line too wide for the box is shown smaller,
+or, where the user's minimum font size keeps it from shrinking, visibly cut;
+screen readers and Copy still get the whole line."""
 
 import sys
 
@@ -64,7 +66,44 @@ def main(folder):
         checks.equal('Escape closes the menu', menu_items(browser), [])
         checks.equal('Escape copies nothing', browser.driver.execute_async_script(READ),
                      '(nothing copied)')
+    long_line(folder, checks)
     checks.done()
+
+
+SHOWN = """var e = document.getElementById('Picture1'), s = getComputedStyle(e);
+return [e.textContent, e.classList.contains('cut'), s.textOverflow,
+        e.scrollWidth > e.clientWidth, parseFloat(s.fontSize)];"""
+
+
+def long_line(folder, checks):
+    """The line of six years at 0.1 on 1e300, too wide for the box at the
+    box's own font size."""
+    line = '$1.7715610000000002e+300'
+    for how, minimum, cut in (('at the default font', 0, False),
+                              ('at a minimum font size of 18 px', 18, True)):
+        with page.Page(folder, minimum_font_size=minimum) as browser:
+            browser.driver.execute_cdp_cmd('Browser.grantPermissions', {
+                'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+            start = browser.js('return parseFloat(getComputedStyle('
+                               'document.getElementById("Picture1")).fontSize)')
+            browser.type_field('Y', '6')
+            browser.type_field('R', '0.1')
+            browser.type_field('A', '1e300')
+            browser.element('Command1').click()
+            browser.acknowledge_boxes()
+            text, marked, overflow, wider, size = browser.js(SHOWN)
+            checks.equal(how + ': the box holds the whole line', text, line)
+            checks.equal(how + ': the line is marked as cut', marked, cut)
+            checks.equal(how + ': the cut is shown with an ellipsis', overflow,
+                         'ellipsis' if cut else 'clip')
+            if not cut:
+                checks.true(how + ': the line fits the box', not wider)
+                checks.true(how + ': the line is shown smaller (%s px, from %s px)' % (size, start),
+                            size < start)
+            browser.chord(Keys.SHIFT, Keys.TAB)
+            browser.chord(Keys.CONTROL, 'c')
+            checks.equal(how + ': Copy copies the whole line',
+                         browser.driver.execute_async_script(READ), line)
 
 
 if __name__ == '__main__':

@@ -22,6 +22,22 @@ import urllib.parse
 PACKAGES = {'chromium': 'chromium', 'chromedriver': 'chromium-driver'}
 
 
+def texts():
+    """What the page is built from, as tests/web/page_texts.cpp writes it: the
+    forms' descriptions, About's loaded texts, the boxes' titles and texts."""
+    path = os.environ.get('QUOMIRA_PAGE_TEXTS')
+    if not path or not os.path.exists(path):
+        fail('the page\'s texts are missing (QUOMIRA_PAGE_TEXTS=%r): make web writes them' % path)
+    with open(path, encoding='utf-8') as data:
+        return json.load(data)
+
+
+def box_texts(name):
+    """A box as [title, prompt], by its name in the page's texts."""
+    box = texts()['boxes'][name]
+    return [box['title'], box['prompt']]
+
+
 def fail(message):
     print('FAIL: ' + message, file=sys.stderr)
     sys.exit(1)
@@ -61,17 +77,27 @@ def wait_until(condition, what, timeout=10.0):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    module_delay = 0.0
+
     def log_message(self, *args):
         pass
 
+    def do_GET(self):
+        if self.path.endswith(('.wasm', '/quomira100.js')) and self.module_delay:
+            time.sleep(self.module_delay)
+        super().do_GET()
+
 
 @contextlib.contextmanager
-def static_server(folder):
+def static_server(folder, module_delay=0.0):
     """The page's folder as any static host would serve it, below a path of
-    its own, so that a request beyond the folder is told apart."""
+    its own, so that a request beyond the folder is told apart; the module
+    and the program's script are sent `module_delay` seconds late, as over a
+    slow network."""
     root = tempfile.mkdtemp(prefix='quomira-web-host-')
     os.symlink(os.path.abspath(folder), os.path.join(root, 'quomira'))
-    handler = functools.partial(QuietHandler, directory=root)
+    handler = functools.partial(type('Handler', (QuietHandler,), {'module_delay': module_delay}),
+                                directory=root)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
@@ -85,7 +111,8 @@ def static_server(folder):
 class Page:
     """One browser with the page open."""
 
-    def __init__(self, folder, url=None, width=800, height=600):
+    def __init__(self, folder, url=None, width=800, height=600, minimum_font_size=0,
+                 wait_ready=True):
         self.folder = os.path.abspath(folder)
         self.profile = tempfile.mkdtemp(prefix='quomira-web-profile-')
         options = webdriver.ChromeOptions()
@@ -97,6 +124,9 @@ class Page:
             options.add_argument(argument)
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')
+        if minimum_font_size:
+            options.add_experimental_option(
+                'prefs', {'webkit.webprefs.minimum_font_size': minimum_font_size})
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
         self.driver = webdriver.Chrome(service=Service(tool('chromedriver')), options=options)
         self.url = url or 'file://' + urllib.parse.quote(os.path.join(self.folder, 'index.html'))
@@ -104,6 +134,10 @@ class Page:
         self.driver.get('about:blank')
         self.driver.get_log('performance')
         self.driver.get(self.url)
+        if wait_ready:
+            self.wait_ready()
+
+    def wait_ready(self):
         wait_until(lambda: self.js('return document.documentElement.dataset.ready'),
                    'the page to show its form')
 
@@ -124,7 +158,16 @@ class Page:
         return self.driver.find_element(By.ID, name)
 
     def focused(self):
-        return self.js('var e = document.activeElement; return e ? e.id || e.textContent : null')
+        """The id (else the text) of the element with the focus; "(outside)"
+        when no element of the page has it."""
+        return self.js('var e = document.activeElement;'
+                       ' if (!e || e === document.body || e === document.documentElement)'
+                       '   return "(outside)";'
+                       ' return e.id || e.textContent')
+
+    def active_form(self):
+        return self.js('var f = document.querySelector("section.form.active:not([hidden])");'
+                       ' return f ? f.id : ""')
 
     def keys(self, *keys):
         """Real key events to whatever has the focus."""
@@ -145,7 +188,7 @@ class Page:
                        ' d.querySelector("p").textContent]; })')
 
     def idle(self):
-        return self.js('return !webForms.busy')
+        return self.js('return !webForms.events.busy()')
 
     def type_field(self, name, text):
         """Clicks into the field, selects what it holds and types the text."""

@@ -9,10 +9,11 @@ import sys
 import page
 from page import Keys
 
-AMOUNT = ['Error: Enter amount', 'Enter Correct amount']
-YEAR = ['Error: Enter year', 'Enter year (1-100)']
-RATE = ['Error: Enter rate', 'Enter rate (.001-2.000)']
-OVERFLOW = ['Quomira100', "Run-time error '6':\n\nOverflow"]
+AMOUNT = page.box_texts('amount')
+YEAR = page.box_texts('year')
+RATE = page.box_texts('rate')
+OVERFLOW = page.box_texts('overflow')
+APP_TITLE = page.texts()['appTitle']
 
 # name, years, rate, amount, line, boxes, fields after the press
 ROWS = [
@@ -67,7 +68,7 @@ def main(folder):
             for box in seen:
                 checks.equal(name + ': buttons in the box %r' % box[0], box[3], 1)
                 # The output box is cleared before any check warns.
-                if box[0] != 'Quomira100':
+                if box[0] != APP_TITLE:
                     checks.equal(name + ': output box while %r is open' % box[0], box[2], '')
             checks.equal(name + ': fields after', [browser.value(f) for f in 'YRA'], fields)
             checks.equal(name + ': focus after the press', browser.focused(), 'Command1')

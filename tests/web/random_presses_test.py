@@ -36,7 +36,7 @@ var field = function (name) { return document.getElementById(name); };
     field('A').value = cases[i][2];
     boxes = [];
     field('Command1').click();
-    await webForms.idle();
+    await webForms.events.idle();
     results.push([field('Picture1').textContent, boxes,
                   [field('Y').value, field('R').value, field('A').value]]);
   }

@@ -47,7 +47,7 @@ def check_drawn(checks, image, browser, controls, what):
 def main(folder, out):
     checks = page.Checks()
     os.makedirs(out, exist_ok=True)
-    with page.Page(folder, width=640, height=360) as browser:
+    with page.Page(folder, width=1024, height=768) as browser:
         browser.type_field('Y', '6')
         browser.type_field('R', '0.1')
         browser.type_field('A', '100')
@@ -83,11 +83,17 @@ def main(folder, out):
         box = browser.js('var r = document.getElementById("frmAbout").getBoundingClientRect();'
                          ' return [r.left, r.top, r.right, r.bottom].map(Math.round)')
         # The separator: grey over white across the dialog above the buttons.
-        line_y = browser.js('return Math.round(document.querySelector("#frmAbout .line:last-child")'
-                            '.getBoundingClientRect().top)')
+        line_y = browser.js('var lines = document.querySelectorAll("#frmAbout .line");'
+                            ' return Math.round(lines[lines.length - 1].getBoundingClientRect().top)')
         grey = sum(1 for x in range(box[0] + 10, box[2] - 10)
                    if image.getpixel((x, line_y))[:3] == (128, 128, 128))
         checks.true('the separator is drawn (%d grey pixels)' % grey, grey > (box[2] - box[0]) // 2)
+        # Drawn down from its y, as on the desktop: the white line's lower
+        # half shows below the grey one.
+        white = sum(1 for x in range(box[0] + 10, box[2] - 10)
+                    if image.getpixel((x, line_y + 1))[:3] == (255, 255, 255))
+        checks.true('white below the grey separator (%d white pixels)' % white,
+                    white > (box[2] - box[0]) // 2)
         image.crop(tuple(box)).save(os.path.join(out, 'screenshot-web-about.png'))
     checks.done()
 

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page reports of each form, by the form's number: the script's
+// events (events.js) call these. A command runs a handler, which may wait in
+// a message box: it comes in through an export of its own, which the page
+// calls asynchronously; everything else returns at once. While a handler
+// waits, the page reports nothing: the loader lets one call into the module
+// wait at a time, and whatever the user could do meanwhile (a box is modal)
+// the forms would drop.
+
+#include "runtime/web/page_form.h"
+#include "runtime/web/page_forms.h"
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+using emscripten::val;
+using runtime::web::PageForm;
+using runtime::web::pageForm;
+
+namespace {
+
+runtime::KeyPress keyPress(const val& event)
+{
+    runtime::KeyPress press;
+    press.shift = event["shift"].as<bool>();
+    press.alt = event["alt"].as<bool>();
+    press.control = event["control"].as<bool>();
+    const std::string key = event["key"].as<std::string>();
+    const std::string code = event["code"].as<std::string>();
+    if (key == "Tab")
+        press.key = runtime::Key::Tab;
+    else if (key == "Enter")
+        press.key = runtime::Key::Enter;
+    else if (key == "Escape")
+        press.key = runtime::Key::Escape;
+    else if (key == " ")
+        press.key = runtime::Key::Space;
+    else if (key == "F10")
+        press.key = runtime::Key::F10;
+    // The letter or digit of the key itself, whatever Alt makes it type.
+    else if (code.size() == 4 && code.starts_with("Key")) {
+        press.key = runtime::Key::Character;
+        press.character = static_cast<char>(code[3] - 'A' + 'a');
+    } else if (code.size() == 6 && code.starts_with("Digit")) {
+        press.key = runtime::Key::Character;
+        press.character = code[5];
+    }
+    return press;
+}
+
+std::string formKey(int id, const val& event)
+{
+    PageForm* form = pageForm(id);
+    return form ? form->key(keyPress(event)) : "pass";
+}
+
+void formFocus(int id, const std::string& control)
+{
+    if (PageForm* form = pageForm(id))
+        form->focusEntered(control);
+}
+
+void formActivated(int id)
+{
+    if (PageForm* form = pageForm(id))
+        form->activated();
+}
+
+void formRestoreFocus(int id)
+{
+    if (PageForm* form = pageForm(id))
+        form->restoreFocus();
+}
+
+void formRefit(int id)
+{
+    if (PageForm* form = pageForm(id))
+        form->refit();
+}
+
+void formClose(int id)
+{
+    try {
+        if (PageForm* form = pageForm(id))
+            form->closeRequested();
+    } catch (const runtime::web::ProgramEnded&) {
+    }
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(quomira_forms)
+{
+    emscripten::function("formKey", &formKey);
+    emscripten::function("formFocus", &formFocus);
+    emscripten::function("formActivated", &formActivated);
+    emscripten::function("formRestoreFocus", &formRestoreFocus);
+    emscripten::function("formClose", &formClose);
+    emscripten::function("formRefit", &formRefit);
+}
+
+// A click of a button or a menu item, by the form and the command's name.
+// The page is told when the handler has ended: at once where it showed no
+// box, so that the next click runs too.
+extern "C" EMSCRIPTEN_KEEPALIVE void webFormCommand(int id, const char* command)
+{
+    try {
+        if (PageForm* form = pageForm(id))
+            form->commandChosen(command);
+    } catch (const runtime::web::ProgramEnded&) {
+    }
+    val::global("webForms")["events"].call<void>("commandEnded");
+}

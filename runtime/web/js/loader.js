@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page side of the forms runtime, in parts by job: the loader (this
+// file), the events, the building of each form on its markup, the keys, the
+// message boxes and the clipboard. Each part is one object of `webForms`.
+var webForms = {};
+
+// The module beside the script: streamed from quomira100.wasm where the page
+// may fetch it (http and https), and from quomira100.wasm.js, which carries
+// it as base64, where it may not (file://). Both through the loader's
+// documented instantiateWasm hook.
+webForms.loader = (function () {
+  var base = document.currentScript ? document.currentScript.src : location.href;
+  var embedded = null;
+
+  function fromScript() {
+    return new Promise(function (resolve, reject) {
+      embedded = resolve;
+      var script = document.createElement('script');
+      script.src = new URL('quomira100.wasm.js', base).href;
+      script.onerror = function () { reject(new Error('quomira100.wasm.js did not load')); };
+      document.head.appendChild(script);
+    });
+  }
+
+  function instantiate(imports) {
+    if (location.protocol === 'file:')
+      return fromScript().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    var url = new URL('quomira100.wasm', base).href;
+    var fetched = function () { return fetch(url, { credentials: 'same-origin' }); };
+    var whole = function () {
+      return fetched().then(function (response) { return response.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    };
+    // A host that sends the module under another type than application/wasm
+    // gets it compiled whole.
+    if (!WebAssembly.instantiateStreaming)
+      return whole();
+    return WebAssembly.instantiateStreaming(fetched(), imports).catch(whole);
+  }
+
+  return {
+    // Called by quomira100.wasm.js with the module's bytes as base64.
+    embedded: function (base64) {
+      var bytes;
+      if (Uint8Array.fromBase64) {
+        bytes = Uint8Array.fromBase64(base64);
+      } else {
+        var text = atob(base64);
+        bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; ++i)
+          bytes[i] = text.charCodeAt(i);
+      }
+      if (embedded)
+        embedded(bytes);
+    },
+    instantiate: instantiate,
+  };
+})();
+
+Module['instantiateWasm'] = function (imports, receiveInstance) {
+  webForms.loader.instantiate(imports).then(function (result) {
+    receiveInstance(result.instance, result.module);
+  });
+  return {};
+};

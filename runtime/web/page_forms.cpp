@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 the Quomira100 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/web/page_forms.h"
+
+#include "runtime/web/page_form.h"
+
+namespace runtime::web {
+
+std::unique_ptr<Form> PageForms::create(const FormDef& form, FormEvents events)
+{
+    return std::make_unique<PageForm>(form, std::move(events), boxes_);
+}
+
+} // namespace runtime::web

@@ -1,0 +1,108 @@
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The keyboard table (tests/keyboard/keyboard.tsv) on the page: each row that
+runs on every front end or on the web, typed with real keys in Chromium from a
+freshly loaded page, then the active form, the focused control, the boxes
+shown on the way and the line compared with the row."""
+
+import os
+import sys
+
+import page
+from page import Keys, wait_until
+
+FRONT_END = 'web'
+
+# Every box that opens is recorded, in order, with its title and text.
+RECORD_BOXES = r'''
+window.keyboardBoxes = [];
+new MutationObserver(function () {
+  document.querySelectorAll('dialog[open]').forEach(function (dialog) {
+    if (dialog.dataset.recorded)
+      return;
+    dialog.dataset.recorded = '1';
+    keyboardBoxes.push([dialog.querySelector('h2').textContent,
+                        dialog.querySelector('p').textContent]);
+  });
+}).observe(document.body, { childList: true, subtree: true, attributes: true });
+'''
+
+KEYS = {'Tab': Keys.TAB, 'Enter': Keys.ENTER, 'Escape': Keys.ESCAPE, 'Space': Keys.SPACE,
+        'F10': Keys.F10, 'Right': Keys.ARROW_RIGHT, 'Left': Keys.ARROW_LEFT}
+
+
+def rows(path):
+    """The rows of the table that run on the page, as dictionaries by the
+    table's own column names."""
+    table = []
+    header = None
+    with open(path, encoding='utf-8') as lines:
+        for line in lines:
+            line = line.rstrip('\n')
+            if not line or line.startswith('#'):
+                continue
+            cells = line.split('\t')
+            if header is None:
+                header = cells
+                continue
+            row = dict(zip(header, cells + [''] * (len(header) - len(cells))))
+            if row['only'] in ('', FRONT_END):
+                table.append(row)
+    if not table:
+        page.fail('no row of the keyboard table %s runs on the %s' % (path, FRONT_END))
+    return table
+
+
+def settled(browser):
+    return browser.js('return !webForms.events.busy() || !!document.querySelector("dialog[open]")')
+
+
+def send(browser, key):
+    if key.startswith('@press:'):
+        # As an automation client presses: the element's own click.
+        browser.js('document.getElementById(arguments[0]).click()', key[len('@press:'):])
+    elif key.startswith('Alt+'):
+        browser.chord(Keys.ALT, key[len('Alt+'):].lower())
+    elif key.startswith('Shift+'):
+        browser.chord(Keys.SHIFT, KEYS[key[len('Shift+'):]])
+    elif key in KEYS:
+        browser.keys(KEYS[key])
+    else:
+        page.fail('the keyboard table names a key the page cannot type: %r' % key)
+    wait_until(lambda: settled(browser), 'the page to settle after %s' % key)
+
+
+def run(browser, row):
+    browser.driver.get(browser.url)
+    wait_until(lambda: browser.js('return document.documentElement.dataset.ready'),
+               'the page to show its form')
+    browser.js(RECORD_BOXES)
+    for field in row['fields'].split():
+        name, text = field.split('=', 1)
+        browser.js('var e = document.getElementById(arguments[0]); e.value = arguments[1];'
+                   ' e.dispatchEvent(new Event("input", { bubbles: true }))', name, text)
+    for key in row['keys'].split():
+        send(browser, key)
+    return {'form': browser.active_form(), 'focus': browser.focused(),
+            'boxes': browser.js('return keyboardBoxes'), 'line': browser.line()}
+
+
+def main(folder):
+    table = os.environ.get('QUOMIRA_KEYBOARD_TABLE')
+    if not table or not os.path.exists(table):
+        page.fail('the keyboard table is missing (QUOMIRA_KEYBOARD_TABLE=%r)' % table)
+    checks = page.Checks()
+    with page.Page(folder) as browser:
+        for row in rows(table):
+            got = run(browser, row)
+            expected = {'form': row['form'], 'focus': row['focus'],
+                        'boxes': [page.box_texts(box) for box in row['boxes'].split()],
+                        'line': row['line']}
+            for column in ('form', 'focus', 'boxes', 'line'):
+                checks.equal('%s: row "%s": %s' % (FRONT_END, row['name'], column),
+                             got[column], expected[column])
+    checks.done()
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])

@@ -1,0 +1,301 @@
+# SPDX-FileCopyrightText: 2026 the Quomira100 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the screen reader Orca speaks of the page, with its speech on. The
+page runs in Chromium shown on a virtual X server (with its accessibility
+tree for AT-SPI), on a private session bus with the accessibility bus; Orca
+speaks through speech-dispatcher and espeak-ng into a PulseAudio sink that
+goes nowhere, and logs every utterance as a "SPEECH OUTPUT:" line. The keys
+are real X keys (xdotool). Orca must speak each of the three warnings of a
+press with empty fields, its title and its text; About's text when About
+opens; the System Info box; the line after a press; the output box's
+caption with its line when it gets the focus; and, after Exit, that the
+program has ended. QUOMIRA_ORCA_KEEP=1 keeps Orca's log and the others' in
+their folder (printed) for a look afterwards."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TOOLS = {'xvfb-run': 'xvfb', 'dbus-run-session': 'dbus-bin', 'orca': 'orca',
+         'xdotool': 'xdotool', 'pulseaudio': 'pulseaudio', 'pactl': 'pulseaudio-utils',
+         'speech-dispatcher': 'speech-dispatcher', 'espeak-ng': 'espeak-ng'}
+
+
+def fail(message):
+    print('FAIL: orca_test: ' + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def inside_session():
+    """Runs this test again in a virtual X server and a session bus of its
+    own, unless it already runs in them."""
+    for tool, package in TOOLS.items():
+        if not shutil.which(tool):
+            fail('%s is missing: make test-web installs the Debian package %s' % (tool, package))
+    if os.environ.get('QUOMIRA_ORCA_SESSION'):
+        return
+    env = dict(os.environ, QUOMIRA_ORCA_SESSION='1')
+    for name in ('AT_SPI_BUS_ADDRESS', 'DBUS_SESSION_BUS_ADDRESS'):
+        env.pop(name, None)
+    os.execvpe('xvfb-run', ['xvfb-run', '-a', '-s', '-screen 0 1024x768x24',
+                            'dbus-run-session', '--', sys.executable] + sys.argv, env)
+
+
+inside_session()
+
+import page  # noqa: E402  (selenium is imported only inside the session)
+from page import wait_until  # noqa: E402
+
+LINE = '$177.15609999999998'
+
+
+def launcher():
+    for candidate in ('/usr/libexec/at-spi-bus-launcher', '/usr/lib/at-spi2-core/at-spi-bus-launcher'):
+        if os.access(candidate, os.X_OK):
+            return candidate
+    fail('at-spi-bus-launcher is missing: make test-web installs the Debian package at-spi2-core')
+
+
+def normal(text):
+    return ' '.join(text.split()).rstrip('.').strip()
+
+
+class Orca:
+    """Orca and what it needs, each process ended on close."""
+
+    def __init__(self):
+        self.work = tempfile.mkdtemp(prefix='quomira-orca-')
+        self.log = os.path.join(self.work, 'orca.log')
+        self.processes = []
+        self.heard = 0
+        home = os.path.join(self.work, 'home')
+        env = {'HOME': home, 'XDG_CONFIG_HOME': os.path.join(self.work, 'config'),
+               'XDG_DATA_HOME': os.path.join(self.work, 'data'),
+               'XDG_CACHE_HOME': os.path.join(self.work, 'cache'),
+               'XDG_RUNTIME_DIR': os.path.join(self.work, 'runtime'),
+               'GSETTINGS_BACKEND': 'memory', 'PULSE_SERVER': ''}
+        for folder in env.values():
+            if folder.startswith(self.work):
+                os.makedirs(folder, exist_ok=True)
+        os.chmod(env['XDG_RUNTIME_DIR'], 0o700)
+        env['PULSE_SERVER'] = 'unix:' + os.path.join(env['XDG_RUNTIME_DIR'], 'pulse', 'native')
+        os.environ.update(env)
+        os.makedirs(os.path.join(env['XDG_DATA_HOME'], 'orca'))
+        # Orca runs this at start: its log line by line, and a tick so that
+        # SIGINT ends it even when no event comes.
+        with open(os.path.join(env['XDG_DATA_HOME'], 'orca', 'orca-customizations.py'), 'w') as f:
+            f.write('from gi.repository import GLib\nimport orca.debug\n'
+                    'orca.debug.debugFile.reconfigure(line_buffering=True)\n'
+                    'GLib.timeout_add(50, lambda: True)\n')
+
+        # The sound goes to a sink of its own, which plays nowhere.
+        self.start(['pulseaudio', '--daemonize=no', '--exit-idle-time=-1', '-n',
+                    '--load=module-native-protocol-unix',
+                    '--load=module-null-sink sink_name=nowhere', '--log-target=stderr'],
+                   'pulseaudio')
+        wait_until(lambda: subprocess.run(['pactl', 'info'], capture_output=True).returncode == 0,
+                   'PulseAudio to run', timeout=20)
+        self.start([launcher(), '--launch-immediately'], 'launcher')
+        wait_until(self.bus_is_up, 'the accessibility bus', timeout=20)
+        # Orca does not start while another Orca of this user runs (another
+        # build's test): then it waits its turn, 60 s at most.
+        deadline = time.monotonic() + 60
+        self.orca = self.start(['orca', '--debug-file', self.log], 'orca')
+        while not self.logged('ORCA: Starting ATSPI registry.'):
+            if self.orca.poll() is not None:
+                out = open(os.path.join(self.work, 'orca.out')).read()
+                if 'already running' not in out:
+                    fail('Orca has stopped: ' + out)
+                if time.monotonic() > deadline:
+                    fail('another Orca of this user kept running')
+                self.processes.remove(self.orca)
+                time.sleep(0.5)
+                self.orca = self.start(['orca', '--debug-file', self.log], 'orca')
+            elif time.monotonic() > deadline + 30:
+                fail('Orca did not start in 90 s')
+            time.sleep(0.05)
+
+    def start(self, command, name):
+        out = open(os.path.join(self.work, name + '.out'), 'w')
+        process = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    @staticmethod
+    def bus_is_up():
+        run = subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus',
+                              '/org/freedesktop/DBus', 'org.freedesktop.DBus.NameHasOwner',
+                              'string:org.a11y.Bus'], capture_output=True, text=True)
+        return 'boolean true' in run.stdout
+
+    def logged(self, text):
+        try:
+            with open(self.log, errors='replace') as log:
+                return text in log.read()
+        except FileNotFoundError:
+            return False
+
+    def spoken(self):
+        if self.orca.poll() is not None:
+            fail('Orca has stopped: ' + open(os.path.join(self.work, 'orca.out')).read())
+        with open(self.log, errors='replace') as log:
+            return re.findall(r" - SPEECH OUTPUT: '(.*)' *\{", log.read())
+
+    def hear(self, texts, what):
+        """Waits until Orca speaks each of texts, in their order, after what
+        was heard so far (two may come in one utterance); what was heard then
+        ends with the utterance of the last."""
+        texts = [texts] if isinstance(texts, str) else texts
+
+        def said():
+            new = self.spoken()[self.heard:]
+            at, offset = 0, 0
+            for text in map(normal, texts):
+                while at < len(new) and text not in normal(new[at])[offset:]:
+                    at, offset = at + 1, 0
+                if at == len(new):
+                    return None
+                offset = normal(new[at]).index(text, offset) + len(text)
+            return at + 1
+        try:
+            count = wait_until(said, 'Orca to speak %r (%s)' % (texts, what), timeout=20)
+        except SystemExit:
+            print('Orca said after the last utterance heard:\n  ' +
+                  '\n  '.join(self.spoken()[self.heard:]), file=sys.stderr)
+            raise
+        self.heard += count
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGINT if process is self.orca else signal.SIGTERM)
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        if os.environ.get('QUOMIRA_ORCA_KEEP'):
+            print('Orca\'s log and the others\' are kept in ' + self.work)
+        else:
+            shutil.rmtree(self.work, ignore_errors=True)
+
+
+def key(*keys):
+    subprocess.run(['xdotool', 'key', '--delay', '50'] + list(keys), check=True)
+
+
+def type_text(text):
+    subprocess.run(['xdotool', 'type', '--delay', '20', text], check=True)
+
+
+def browser_window(browser):
+    title = browser.driver.title
+    found = wait_until(lambda: subprocess.run(
+        ['xdotool', 'search', '--onlyvisible', '--name', title], capture_output=True,
+        text=True).stdout.split(), 'the browser window %r' % title)
+    return found[0]
+
+
+def run(orca, folder):
+    # page.Page starts headless; here the browser is shown, as a user has it.
+    options_of = page.webdriver.ChromeOptions
+
+    def shown_options():
+        options = options_of()
+        original = options.add_argument
+
+        def add(argument):
+            if argument != '--headless':
+                original(argument)
+        options.add_argument = add
+        original('--force-renderer-accessibility')
+        return options
+    page.webdriver.ChromeOptions = shown_options
+    browser = page.Page(folder, width=1000, height=700)
+    try:
+        window = browser_window(browser)
+        subprocess.run(['xdotool', 'windowfocus', '--sync', window])
+
+        # A press with every field empty: three warnings, each spoken whole.
+        browser.js('document.getElementById("Command1").focus()')
+        orca.hear('Calculate Quomira', 'the focus on the button')
+        key('Return')
+        for number in range(3):
+            boxes = wait_until(browser.open_boxes, 'warning %d to open' % (number + 1))
+            title, prompt = boxes[0]
+            orca.hear([title, prompt], 'the warning %r with its text' % title)
+            key('Return')
+            wait_until(lambda: browser.open_boxes() != boxes, 'the warning %r to close' % title)
+        wait_until(browser.idle, 'the press to end')
+
+        # A press that prints the line: spoken when it is printed, and again
+        # with the output box's caption when the box gets the focus.
+        # Each field is typed into once Orca has spoken its focus: before
+        # that, Orca may take the keys for its own commands.
+        for field, text in (('Y', '6'), ('R', '0.1'), ('A', '100')):
+            caption = browser.js('return document.querySelector("label[for=" + arguments[0] + "]")'
+                                 '.textContent', field)
+            browser.js('document.getElementById(arguments[0]).focus()', field)
+            orca.hear(caption, 'the focus in the field %s' % field)
+            key('ctrl+a')
+            type_text(text)
+            wait_until(lambda: browser.value(field) == text, '%r in the field %s' % (text, field))
+        browser.js('document.getElementById("Command1").focus()')
+        orca.hear('Calculate Quomira', 'the focus on the button')
+        key('Return')
+        orca.hear(LINE, 'the line after the press')
+        key('shift+Tab')
+        orca.hear(['Results', LINE], 'the output box\'s caption and line on focus')
+
+        # About, by the menu, spoken with its text; then its System Info box.
+        key('F10')
+        orca.hear('Exit', 'the menu\'s first item')
+        key('Right')
+        orca.hear('About', 'the menu\'s About')
+        key('Return')
+        texts = wait_until(lambda: browser.js(
+            'var f = document.getElementById("frmAbout");'
+            ' return f && !f.hidden && ["lblTitle", "lblVersion", "lblDescription"].map('
+            'function (n) { return document.getElementById(n).textContent; })'), 'About to open')
+        orca.hear(texts, 'About\'s text when it opens')
+        key('alt+s')
+        boxes = wait_until(browser.open_boxes, 'the System Info box to open')
+        title, prompt = boxes[0]
+        orca.hear([title, prompt], 'the System Info box with its text')
+        key('Return')
+        wait_until(lambda: not browser.open_boxes(), 'the System Info box to close')
+
+        # Exit: the page says that the program has ended.
+        key('Escape')
+        wait_until(lambda: browser.js('var f = document.getElementById("frmAbout");'
+                                      ' return !f || !!f.closest("[hidden]")'), 'About to close')
+        key('F10')
+        orca.hear('Exit', 'the menu\'s first item')
+        key('Return')
+        ended = wait_until(lambda: browser.js('var e = document.querySelector(".ended");'
+                                              ' return e && e.textContent'), 'the end of the program')
+        orca.hear('has ended', 'the end of the program (%r)' % ended)
+    finally:
+        browser.close()
+
+
+def main(folder):
+    orca = Orca()
+    try:
+        run(orca, folder)
+        # Speech on: the utterances went to speech-dispatcher, not only to the log.
+        if not orca.logged('SPEECH DISPATCHER: Speaking'):
+            fail('Orca spoke nothing through speech-dispatcher: its speech is off')
+        print('Orca said:\n  ' + '\n  '.join(orca.spoken()))
+    finally:
+        orca.close()
+    print('ok')
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])

@@ -248,8 +248,13 @@ std::string PageForm::key(KeyPress key)
     const KeyAction action = keyAction(description(), key, focusedControl(), tabEnds());
     // A press runs as a click does, after the key's event: its handler may
     // wait in a message box, which a key's event cannot.
-    if (action.kind == KeyAction::Press)
+    if (action.kind == KeyAction::Press) {
+        if (action.focusFirst) {
+            focusEntered(action.control);
+            focusControl(action.control);
+        }
         return std::string(action.control);
+    }
     return keyPressed(key) ? "taken" : "pass";
 }
 

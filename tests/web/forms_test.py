@@ -195,15 +195,14 @@ def about_dialog(browser, checks):
     for how in ('Alt+S', 'click'):
         if how == 'Alt+S':
             browser.js('document.getElementById("cmdOK").focus()')
+            # The access key moves the focus to its button, as a click does.
             browser.chord(Keys.ALT, 's')
-            back = 'cmdOK'
         else:
             browser.element('cmdSysInfo').click()
-            back = 'cmdSysInfo'
         boxes = browser.acknowledge_boxes()
         checks.equal('System Info by %s' % how, [box[:2] for box in boxes], [SYSINFO])
         checks.true('the dialog stays after System Info by %s' % how, shown(browser, 'frmAbout'))
-        checks.equal('focus back after System Info by %s' % how, browser.focused(), back)
+        checks.equal('focus back after System Info by %s' % how, browser.focused(), 'cmdSysInfo')
 
     # Escape, Enter and the title bar's close button each close it; it loads
     # anew when shown again.

@@ -213,9 +213,21 @@ int showBox(const std::wstring& title)
     return anyClipped ? 1 : 0;
 }
 
+// The shown top-level window TITLE that has the button ID: a message box
+// and the wizard it belongs to share a title, and either may stand first.
+HWND withButton(const std::wstring& title, int id)
+{
+    for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, title.c_str()); window != nullptr;
+         window = FindWindowExW(nullptr, window, nullptr, title.c_str()))
+        if (IsWindowVisible(window) && GetDlgItem(window, id) != nullptr)
+            return window;
+    return nullptr;
+}
+
 int press(const std::wstring& title, int id)
 {
-    const HWND window = topLevel(title);
+    HWND window = nullptr;
+    waitFor([&] { return (window = withButton(title, id)) != nullptr; }, "the button");
     const HWND button = window ? GetDlgItem(window, id) : nullptr;
     if (button == nullptr) {
         std::printf("no button %d in a window %s\n", id, utf8(title).c_str());

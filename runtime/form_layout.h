@@ -145,12 +145,14 @@ constexpr bool captionFits(ControlKind kind, TextSize text, TextSize box, int dp
 }
 
 // The first font size from `size` down in steps of `step` at which every
-// caption fits (`fits`), stopping at `smallest`.
+// caption fits (`fits`), stopping at `smallest`: a last step shorter than
+// `step` lands on it, so that no size is ever below it (9.25 in steps of 0.5
+// goes to 6.25 and then 6). A `size` below `smallest` is kept as it is.
 template <typename Fits>
 double fittingFontSize(double size, double step, double smallest, Fits fits)
 {
     while (!fits(size) && size > smallest)
-        size -= step;
+        size = size - step > smallest ? size - step : smallest;
     return size;
 }
 

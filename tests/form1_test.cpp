@@ -3,6 +3,7 @@
 
 #include "app/form1_layout.h"
 #include "runtime/qt/message_box.h"
+#include "tests/support/drawn_text.h"
 #include "tests/support/form1_fixture.h"
 #include "tests/support/form_places.h"
 #include "tests/support/warnings.h"
@@ -61,6 +62,8 @@ private slots:
     void enterInAFieldPressesNothing();
     void resizingMovesNothing();
     void pressPrintsTheLine();
+    void captionsAndLineAreDrawnWhole_data();
+    void captionsAndLineAreDrawnWhole();
     void lineIsDrawnUntilTheNextPress();
     void screenReadersReadNamesAndResult();
     void untrappedErrorIsReportedAndTheProgramGoesOn();
@@ -201,6 +204,83 @@ void Form1Test::pressPrintsTheLine()
     QCOMPARE(fixture.field("A")->text(), QStringLiteral("0"));
     QCOMPARE(fixture.picture()->shownText(), QStringLiteral("$0"));
     QCOMPARE(fixture.boxes.boxes.size(), std::size_t(1));
+}
+
+enum class FontChange { StyleSheetBeforeBuilt, StyleSheetAfterShown, ApplicationFontAfterShown };
+
+void Form1Test::captionsAndLineAreDrawnWhole_data()
+{
+    QTest::addColumn<FontChange>("change");
+    QTest::addColumn<QString>("font"); // a font size as a style sheet writes it
+
+    for (const char* font : { "22px", "22pt" }) {
+        QTest::addRow("a style sheet's %s before the form is built", font)
+            << FontChange::StyleSheetBeforeBuilt << font;
+        QTest::addRow("a style sheet's %s once the form is shown", font)
+            << FontChange::StyleSheetAfterShown << font;
+        QTest::addRow("an application font of %s once the form is shown", font)
+            << FontChange::ApplicationFontAfterShown << font;
+    }
+}
+
+// However large the font the form is drawn in, and whenever it comes, each
+// caption fits its control in the font it is drawn in, nothing of a label is
+// drawn in its last column, and the printed line is drawn whole or marked.
+void Form1Test::captionsAndLineAreDrawnWhole()
+{
+    QFETCH(FontChange, change);
+    QFETCH(QString, font);
+    const QFont before = QApplication::font();
+    const auto restored = qScopeGuard([&] {
+        qApp->setStyleSheet({});
+        QApplication::setFont(before);
+    });
+    const auto apply = [&] {
+        if (change != FontChange::ApplicationFontAfterShown) {
+            qApp->setStyleSheet(QStringLiteral("* { font-size: %1; }").arg(font));
+            return;
+        }
+        QFont large = before;
+        if (font.endsWith(QLatin1String("px")))
+            large.setPixelSize(font.chopped(2).toInt());
+        else
+            large.setPointSizeF(font.chopped(2).toDouble());
+        QApplication::setFont(large);
+    };
+    if (change == FontChange::StyleSheetBeforeBuilt)
+        apply();
+    Fixture fixture;
+    if (change != FontChange::StyleSheetBeforeBuilt)
+        apply();
+    QTest::keyClicks(fixture.field("Y"), "6");
+    QTest::keyClicks(fixture.field("R"), "0.1");
+    QTest::keyClicks(fixture.field("A"), "100");
+    QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
+
+    for (const runtime::ControlDef& def : form1::form.controls) {
+        if (def.caption.empty())
+            continue;
+        QWidget* control = fixture.control(std::string(def.name).c_str());
+        const QFontMetrics drawn(control->font());
+        const QString text = qs(runtime::captionText(def.caption));
+        const runtime::TextSize size { drawn.horizontalAdvance(text), drawn.height() };
+        QVERIFY2(runtime::captionFits(def.kind, size, { control->width(), control->height() }),
+            qPrintable(QStringLiteral("\"%1\" is %2 pixels wide in %3, its control %4")
+                           .arg(text)
+                           .arg(size.width)
+                           .arg(control->font().toString())
+                           .arg(control->width())));
+        if (def.kind == runtime::ControlKind::Label)
+            QVERIFY2(inkRight(control, control->rect()) < control->rect().right(),
+                qPrintable(QStringLiteral("\"%1\" is drawn into its last column").arg(text)));
+    }
+    runtime::qt::PictureBoxWidget* box = fixture.picture();
+    QCOMPARE(box->shownText(), QStringLiteral("$177.15609999999998"));
+    const QRect area = box->contentsRect();
+    const int right = inkRight(box, area);
+    QVERIFY(right >= area.left());
+    QVERIFY2(right < area.right(), "the line is drawn into the box's last column");
 }
 
 void Form1Test::lineIsDrawnUntilTheNextPress()

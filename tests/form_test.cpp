@@ -277,6 +277,21 @@ TEST_CASE("a line too wide for its box is shown smaller, or cut where it would r
     CHECK(runtime::fitLine(16, 0.5, 6, 60, width) == runtime::LineFit { 6, false });
 }
 
+TEST_CASE("a line or a caption that never fits is drawn at the smallest size, never below it")
+{
+    const auto never = [](double) { return false; };
+    // Sizes whose steps of 0.5 pass the smallest without meeting it.
+    for (const double size : { 9.25, 9.75, 13.75, 6.1 }) {
+        CAPTURE(size);
+        CHECK(runtime::fittingFontSize(size, 0.5, 6, never) == 6);
+        CHECK(runtime::fitLine(size, 0.5, 6, 10, [](double points) {
+            return static_cast<int>(points * 10);
+        }) == runtime::LineFit { 6, true });
+    }
+    // A font already smaller than the smallest is not made larger.
+    CHECK(runtime::fittingFontSize(5.5, 0.5, 6, never) == 5.5);
+}
+
 TEST_CASE("a press prints its line in the output box, and About opens with its load run")
 {
     Program program;

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/form1_layout.h"
+#include "tests/support/drawn_text.h"
 #include "tests/support/form1_fixture.h"
 
 #include <QAccessible>
@@ -8,6 +10,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -89,6 +92,8 @@ private slots:
     void eachPrintedLineIsAnnounced();
     void wideLinesAreShownSmallerOrCut_data();
     void wideLinesAreShownSmallerOrCut();
+    void linesAreDrawnWholeOrMarked_data();
+    void linesAreDrawnWholeOrMarked();
 };
 
 void PictureBoxTest::copyKeysCopyTheShownLine_data()
@@ -372,6 +377,62 @@ void PictureBoxTest::wideLinesAreShownSmallerOrCut()
     QCOMPARE(box->toolTip(), line);
     box->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
+}
+
+enum class FontGiven { OnTheBox, ByAStyleSheet };
+
+void PictureBoxTest::linesAreDrawnWholeOrMarked_data()
+{
+    QTest::addColumn<FontGiven>("given");
+    QTest::addColumn<QString>("font"); // a font size as a style sheet writes it
+    QTest::addColumn<QString>("line");
+
+    for (const auto& [given, name] : { std::pair { FontGiven::OnTheBox, "on the box" },
+             std::pair { FontGiven::ByAStyleSheet, "by a style sheet" } }) {
+        for (const char* font : { "22px", "22pt" }) {
+            QTest::addRow("a line that fits smaller, at %s %s", font, name)
+                << given << font << "$177.15609999999998";
+            QTest::addRow("a line too wide at any size, at %s %s", font, name)
+                << given << font << "$" + QString(60, QLatin1Char('1'));
+        }
+    }
+}
+
+// What the box draws, read from its pixels: a line drawn at a size too large
+// for the box runs into its last column, where nothing is drawn of a line that
+// fits, nor of a line cut with its end replaced by "…".
+void PictureBoxTest::linesAreDrawnWholeOrMarked()
+{
+    QFETCH(FontGiven, given);
+    QFETCH(QString, font);
+    QFETCH(QString, line);
+    const auto unstyled = qScopeGuard([] { qApp->setStyleSheet({}); });
+    runtime::qt::PictureBoxWidget box;
+    box.setObjectName(QStringLiteral("Picture1"));
+    box.setGeometry(runtime::qt::twipsRect(runtime::controlNamed(form1::form, "Picture1").place));
+    if (given == FontGiven::ByAStyleSheet) {
+        qApp->setStyleSheet(QStringLiteral("#Picture1 { font-size: %1; }").arg(font));
+    } else {
+        QFont sized = box.font();
+        if (font.endsWith(QLatin1String("px")))
+            sized.setPixelSize(font.chopped(2).toInt());
+        else
+            sized.setPointSizeF(font.chopped(2).toDouble());
+        box.setFont(sized);
+    }
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.printLine(line.toStdString());
+    // The font is as large as asked: the line does not fit at it.
+    QCOMPARE(box.font().pointSizeF() > 0 ? box.font().pointSizeF() : box.font().pixelSize(),
+        font.chopped(2).toDouble());
+    const QRect area = box.contentsRect();
+    QVERIFY(box.fontMetrics().horizontalAdvance(line) > area.width());
+
+    const int right = inkRight(&box, area);
+    QVERIFY2(right >= area.left(), "the box draws nothing");
+    QVERIFY2(right < area.right(),
+        qPrintable(QStringLiteral("\"%1\" is drawn into the box's last column").arg(line)));
 }
 
 QTEST_MAIN(PictureBoxTest)

@@ -7,10 +7,12 @@
 #include "runtime/qt/picture_box.h"
 #include "runtime/qt/text_box.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 #include <limits>
 
 namespace runtime::qt {
@@ -154,29 +156,149 @@ void WidgetCaption::setCaption(std::string_view caption)
         widget_->setWindowTitle(toQString(caption));
 }
 
-void fitCaptions(QWidget* client, const FormDef& form)
+namespace {
+
+// A font's size in points, whether it was given in points or in pixels (as a
+// style sheet's "22px"), read at `widget`'s DPI.
+double pointsOf(const QFont& font, const QWidget* widget)
 {
-    QFont font = client->font();
-    if (font.pointSizeF() <= 0)
-        return;
-    const double size = fittingCaptionSize(form, font.pointSizeF(), 0.5,
-        [&](const ControlDef& control, std::string_view text, double points) {
-            QFont candidate = font;
-            candidate.setPointSizeF(points);
-            const QFontMetrics metrics(candidate);
-            const QString shown = toQString(text);
-            if (control.wraps) {
-                const QRect lines = metrics.boundingRect(
-                    QRect(0, 0, twipsRect(control.place).width(), std::numeric_limits<int>::max()),
-                    Qt::TextWordWrap, shown);
-                return TextSize { lines.width(), lines.height() };
-            }
-            return TextSize { metrics.horizontalAdvance(shown), metrics.height() };
-        });
-    if (size != font.pointSizeF()) {
-        font.setPointSizeF(size);
-        client->setFont(font);
-    }
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF();
+    return font.pixelSize() * 72.0 / widget->logicalDpiY();
 }
+
+// The font of the form's controls where no style sheet says otherwise, and
+// a style sheet's own size where one does: a style sheet's font wins over
+// any font set on a widget, so under one the smaller size is a style sheet
+// of the control's own, which wins over every other.
+class FittedFont
+{
+public:
+    explicit FittedFont(QWidget* control)
+        : control_(control)
+    {
+    }
+
+    // The font the control has without the caption rule's size.
+    QFont natural()
+    {
+        if (sheetSet_) {
+            control_->setStyleSheet({});
+            sheetSet_ = false;
+        }
+        control_->setFont(QFont());
+        return control_->font();
+    }
+
+    void shrink(double points)
+    {
+        QFont sized;
+        sized.setPointSizeF(points);
+        control_->setFont(sized);
+        if (control_->font().pointSizeF() == points)
+            return;
+        control_->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(points));
+        sheetSet_ = true;
+    }
+
+private:
+    QWidget* control_;
+    bool sheetSet_ = false;
+};
+
+// Keeps the captions of one form fitted to their controls by the forms'
+// rule, measured in the fonts they are drawn in: when the form is built, and
+// again after each change of a font, a style or a screen, a style sheet's
+// first polish included.
+class CaptionFitter final : public QObject
+{
+public:
+    CaptionFitter(QWidget* client, const FormDef& form)
+        : QObject(client)
+        , form_(form)
+    {
+        for (const ControlDef& def : form.controls) {
+            if (def.kind == ControlKind::Image)
+                continue;
+            auto* control = client->findChild<QWidget*>(toQString(def.name));
+            if (!control)
+                continue;
+            controls_.push_back({ &def, control, FittedFont(control) });
+            control->installEventFilter(this);
+        }
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ScreenChangeInternal:
+            if (!fitting_ && !pending_) {
+                // Once every control has taken the change.
+                pending_ = true;
+                QMetaObject::invokeMethod(this, &CaptionFitter::fit, Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    struct Control
+    {
+        const ControlDef* def;
+        QWidget* widget;
+        FittedFont font;
+        QFont natural = {};
+    };
+
+    void fit()
+    {
+        pending_ = false;
+        fitting_ = true;
+        double largest = 0;
+        for (Control& control : controls_) {
+            control.natural = control.font.natural();
+            largest = std::max(largest, pointsOf(control.natural, control.widget));
+        }
+        const auto naturalOf = [&](const ControlDef& def) -> const Control& {
+            return *std::find_if(controls_.begin(), controls_.end(),
+                [&](const Control& control) { return control.def == &def; });
+        };
+        const double size = fittingCaptionSize(
+            form_, largest, 0.5, [&](const ControlDef& def, std::string_view text, double points) {
+                const Control& control = naturalOf(def);
+                QFont candidate = control.natural;
+                candidate.setPointSizeF(std::min(points, pointsOf(candidate, control.widget)));
+                const QFontMetrics metrics(candidate);
+                const QString shown = toQString(text);
+                if (def.wraps) {
+                    const QRect lines = metrics.boundingRect(
+                        QRect(0, 0, twipsRect(def.place).width(), std::numeric_limits<int>::max()),
+                        Qt::TextWordWrap, shown);
+                    return TextSize { lines.width(), lines.height() };
+                }
+                return TextSize { metrics.horizontalAdvance(shown), metrics.height() };
+            });
+        for (Control& control : controls_)
+            if (size < pointsOf(control.natural, control.widget))
+                control.font.shrink(size);
+        fitting_ = false;
+    }
+
+    const FormDef& form_;
+    std::vector<Control> controls_;
+    bool fitting_ = false;
+    bool pending_ = false;
+};
+
+} // namespace
+
+void fitCaptions(QWidget* client, const FormDef& form) { new CaptionFitter(client, form); }
 
 } // namespace runtime::qt

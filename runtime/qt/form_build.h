@@ -73,9 +73,11 @@ FormControls buildControls(QWidget* client, const FormDef& form, const QString& 
 void buildMenu(QMenuBar* bar, const FormDef& form);
 
 // Controls keep their tabled places and sizes whatever the platform's font.
-// Where that font is too wide for a caption of `form`, the controls on
-// `client` get the same family at the size the core's caption rule finds,
-// measured with Qt's font metrics.
+// Where the font a caption of `form` is drawn in (the platform's, the
+// application's or a style sheet's, in points or in pixels) is too wide for
+// it, the form's controls on `client` get the same family at the size the
+// core's caption rule finds, measured with Qt's font metrics; so again after
+// every change of a font, a style or a screen.
 void fitCaptions(QWidget* client, const FormDef& form);
 
 // Caption write on a window (its title) or a label (its text).

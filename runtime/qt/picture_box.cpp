@@ -94,9 +94,13 @@ void PictureBoxWidget::copy() const
 
 bool PictureBoxWidget::event(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    // The lines are shaped, and so measured, in the font they are drawn in.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::ScreenChangeInternal) {
         for (qsizetype i = 0; i < lines_.size(); ++i)
             shaped_[static_cast<std::size_t>(i)] = laidOut(lines_[i]);
+        update();
+    }
     // The copy keys belong to the box while it has the focus, whatever
     // shortcuts the window may have.
     if (event->type() == QEvent::ShortcutOverride
@@ -171,7 +175,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
         const QTextLayout& shaped = *shaped_[static_cast<std::size_t>(i)];
         const QTextLine text = shaped.lineAt(0);
         const LineFit fit = lineFit(lines_[i], text.naturalTextWidth());
-        if (fit.size == font().pointSizeF() && !fit.cut) {
+        if (fit.size == shownPoints() && !fit.cut) {
             shaped.draw(&painter, QPointF(area.left(), baseline - text.ascent()));
         } else {
             QFont smaller = font();
@@ -209,13 +213,22 @@ LineFit PictureBoxWidget::lineFit(const QString& line) const
     return lineFit(line, fontMetrics().horizontalAdvance(line));
 }
 
+double PictureBoxWidget::shownPoints() const
+{
+    // A font given in pixels (by a style sheet, say) has no point size.
+    if (font().pointSizeF() > 0)
+        return font().pointSizeF();
+    return font().pixelSize() * 72.0 / logicalDpiY();
+}
+
 LineFit PictureBoxWidget::lineFit(const QString& line, qreal width) const
 {
     const int room = contentsRect().width();
     const QFont shown = font();
-    if (width <= room || shown.pointSizeF() <= 0)
-        return { shown.pointSizeF(), false };
-    return fitLine(shown.pointSizeF(), 0.5, smallestCaptionPoints, room, [&](double size) {
+    const double points = shownPoints();
+    if (width <= room)
+        return { points, false };
+    return fitLine(points, 0.5, smallestCaptionPoints, room, [&](double size) {
         QFont candidate = shown;
         candidate.setPointSizeF(size);
         return QFontMetrics(candidate).horizontalAdvance(line);

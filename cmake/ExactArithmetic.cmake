@@ -34,5 +34,58 @@ if(NOT QUOMIRA_DOUBLE_EVALUATION)
     "754 binary64) on ${CMAKE_SYSTEM_PROCESSOR}: the figures would differ from every other "
     "machine's. Give the compiler flags that make it so (CXXFLAGS) and configure again.")
 endif()
+
+# The builder's flags (CXXFLAGS, LDFLAGS) may allow the compiler to compute
+# other figures: fast-math reassociates sums and flushes subnormals to zero,
+# finite-math-only drops the overflow to infinity that ends a press. Each
+# setting is read from the compiled code, as the compiler sees the flags, and
+# stops the configure naming the flags that give it; none is taken away
+# quietly. -Ofast, -ffast-math and -mdaz-ftz also act at link time, where they
+# set the processor to flush subnormals at start, and no macro shows it.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" quomira_build_type)
+set(quomira_builder_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${quomira_build_type}}")
+set(quomira_link_flags "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${quomira_build_type}}")
+set(quomira_unsafe_flags -Ofast -ffast-math -ffinite-math-only -fno-honor-infinities
+  -fno-honor-nans -funsafe-math-optimizations -fassociative-math -freciprocal-math
+  -fno-signed-zeros -mdaz-ftz)
+function(quomira_flags_named out flags)
+  separate_arguments(words UNIX_COMMAND "${flags}")
+  set(named)
+  foreach(word IN LISTS words)
+    if(word IN_LIST quomira_unsafe_flags)
+      list(APPEND named "${word}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES named)
+  list(JOIN named " " named)
+  set(${out} "${named}" PARENT_SCOPE)
+endfunction()
+foreach(setting IN ITEMS FAST_MATH FINITE_MATH_ONLY ASSOCIATIVE_MATH RECIPROCAL_MATH
+    NO_SIGNED_ZEROS)
+  # Checked at every configure: the flags may have changed since the last.
+  unset(QUOMIRA_WITHOUT_${setting} CACHE)
+  list(JOIN QUOMIRA_ARITHMETIC_FLAGS " " CMAKE_REQUIRED_FLAGS)
+  check_cxx_source_compiles("
+#if defined(__${setting}__) && __${setting}__
+#error the figures could change
+#endif
+int main() { return 0; }" QUOMIRA_WITHOUT_${setting})
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(NOT QUOMIRA_WITHOUT_${setting})
+    quomira_flags_named(named "${quomira_builder_flags}")
+    if(named STREQUAL "")
+      set(named "the compiler's own settings")
+    endif()
+    message(FATAL_ERROR "${named} (__${setting}__ in the compiled code): under it the compiler "
+      "may compute other growth figures than IEEE double arithmetic gives. Configure again "
+      "without it (CXXFLAGS, CFLAGS).")
+  endif()
+endforeach()
+quomira_flags_named(named "${quomira_link_flags}")
+if(NOT named STREQUAL "")
+  message(FATAL_ERROR "${named} in the link flags (LDFLAGS): linked with it, the programs "
+    "flush subnormal numbers to zero and so compute other growth figures. Configure again "
+    "without it.")
+endif()
 add_compile_options(${QUOMIRA_ARITHMETIC_FLAGS})
 message(STATUS "Arithmetic in IEEE double: ${QUOMIRA_ARITHMETIC_FLAGS}")

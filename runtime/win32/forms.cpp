@@ -261,7 +261,13 @@ StaticPictureBox& FormWindow::pictureBox(std::string_view name)
     return *control.pictureBox;
 }
 
-Caption& FormWindow::caption(std::string_view label) { return *find(label).caption; }
+Caption& FormWindow::caption(std::string_view label)
+{
+    const Control& control = find(label);
+    if (control.def->kind != ControlKind::Label)
+        noSuchControl(description(), label, "label");
+    return *control.caption;
+}
 
 void FormWindow::showWindow()
 {

@@ -147,11 +147,18 @@ void StaticPictureBox::drawLine(HDC dc, const std::wstring& line, RECT row, HFON
     };
     const int room = row.right - row.left;
     LOGFONTW face {};
-    if (widthIn(dc) <= room || !font || !GetObjectW(font, sizeof face, &face)
-        || face.lfHeight >= 0) {
+    if (widthIn(dc) <= room || !font || !GetObjectW(font, sizeof face, &face)) {
         DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &row,
             DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
         return;
+    }
+    // A font asked for by its cell height (lfHeight above 0) or at the
+    // default size (0) is measured as drawn: its character height, the
+    // cell's less its internal leading, as a negative lfHeight gives it.
+    if (face.lfHeight >= 0) {
+        TEXTMETRICW metrics {};
+        GetTextMetricsW(dc, &metrics);
+        face.lfHeight = -(metrics.tmHeight - metrics.tmInternalLeading);
     }
     // Too wide at the box's font: the rule of every front end picks a smaller
     // size, or the smallest with the end cut off.

@@ -29,6 +29,64 @@ TEST_CASE("Ctrl+C in the output box copies the line as shown")
     }
 }
 
+namespace {
+
+struct Ink
+{
+    int drawn = 0; // pixels drawn in the box
+    int atEdge = 0; // of them, in its last two columns
+};
+
+// What the output box draws, read from the screen: a line drawn on past the
+// box's edge shows its cut in the last two columns.
+Ink inkOf(HWND box)
+{
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    gui::pump();
+    RECT area;
+    GetClientRect(box, &area);
+    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    HDC screen = GetDC(nullptr);
+    const COLORREF background = GetSysColor(COLOR_WINDOW);
+    Ink ink;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (GetPixel(screen, x, y) != background) {
+                ++ink.drawn;
+                ink.atEdge += x >= area.right - 2;
+            }
+    ReleaseDC(nullptr, screen);
+    return ink;
+}
+
+} // namespace
+
+TEST_CASE("a line too wide at the box's font is drawn smaller or marked, however the font's height "
+          "is given")
+{
+    // A negative lfHeight asks for a character height, a positive one for a
+    // cell height (the character's and its internal leading).
+    for (const LONG height : { -30L, 36L, -60L, 72L }) {
+        CAPTURE(height);
+        Fixture fixture;
+        HWND box = fixture.control("Picture1");
+        LOGFONTW face {};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)), sizeof face, &face);
+        face.lfHeight = height;
+        HFONT large = CreateFontIndirectW(&face);
+        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(large), FALSE);
+        fixture.fill("6", "0.1", "100");
+        fixture.press();
+        REQUIRE(fixture.shown() == "$177.15609999999998");
+        SetFocus(fixture.control("A"));
+        const Ink ink = inkOf(box);
+        CHECK(ink.drawn > 20);
+        CHECK(ink.atEdge == 0);
+        SendMessageW(box, WM_SETFONT, 0, FALSE);
+        DeleteObject(large);
+    }
+}
+
 TEST_CASE("the longest line is never cut at the box's edge; Copy and screen readers get it whole")
 {
     const std::wstring longest = L"$-1.5000000000006357e-300";
@@ -38,27 +96,9 @@ TEST_CASE("the longest line is never cut at the box's edge; Copy and screen read
     REQUIRE(fixture.shown() == runtime::win32::toUtf8(longest));
     HWND box = fixture.control("Picture1");
     SetFocus(fixture.control("A"));
-    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    gui::pump();
-
-    // The client area on the screen: text drawn, and none in its last two
-    // columns, where a line drawn on past the edge shows its cut.
-    RECT area;
-    GetClientRect(box, &area);
-    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&area), 2);
-    HDC screen = GetDC(nullptr);
-    const COLORREF background = GetSysColor(COLOR_WINDOW);
-    int drawn = 0;
-    int atEdge = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            if (GetPixel(screen, x, y) != background) {
-                ++drawn;
-                atEdge += x >= area.right - 2;
-            }
-    ReleaseDC(nullptr, screen);
-    CHECK(drawn > 20);
-    CHECK(atEdge == 0);
+    const Ink ink = inkOf(box);
+    CHECK(ink.drawn > 20);
+    CHECK(ink.atEdge == 0);
 
     const auto read = gui::accessible(box);
     REQUIRE(read.has_value());

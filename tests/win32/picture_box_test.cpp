@@ -61,8 +61,7 @@ Ink inkOf(HWND box)
 
 } // namespace
 
-TEST_CASE("a line too wide at the box's font is drawn smaller or marked, however the font's height "
-          "is given")
+TEST_CASE("a line too wide at the box's font is drawn smaller or marked whatever its height's sign")
 {
     // A negative lfHeight asks for a character height, a positive one for a
     // cell height (the character's and its internal leading).
@@ -71,7 +70,8 @@ TEST_CASE("a line too wide at the box's font is drawn smaller or marked, however
         Fixture fixture;
         HWND box = fixture.control("Picture1");
         LOGFONTW face {};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)), sizeof face, &face);
+        GetObjectW(
+            reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)), sizeof face, &face);
         face.lfHeight = height;
         HFONT large = CreateFontIndirectW(&face);
         SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(large), FALSE);

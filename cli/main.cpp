@@ -4,11 +4,10 @@
 #ifdef _WIN32
 #include "app/running_mark_held_win.h"
 #endif
+#include "cli/lost_output.h"
 #include "cli/quomira.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -22,19 +21,20 @@ namespace {
 
 int run(const std::vector<std::string_view>& arguments)
 {
-    // The output is at most a hundred short lines: it is gathered first and
-    // written in one go, so that a failed write is seen with its reason.
+    // The output is at most a hundred short lines and the warnings a few:
+    // each is gathered first and written in one go, the warnings first, so
+    // that a failed write is seen with its reason and loses nothing else.
     std::ostringstream out;
-    const int status = cli::runQuomira(arguments, out, std::cerr);
-    const std::string text = std::move(out).str();
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()
-        || std::fflush(stdout) != 0) {
-        const int error = errno;
-        std::cerr << "quomira: " << (error != 0 ? std::strerror(error) : "write error") << '\n';
-        return cli::writeErrorStatus;
-    }
-    return status;
+    std::ostringstream err;
+    const int status = cli::runQuomira(arguments, out, err);
+    const std::string warningsLost = cli::lostWrite(stderr, std::move(err).str());
+    const std::string outputLost = cli::lostWrite(stdout, std::move(out).str());
+    if (!outputLost.empty())
+        cli::lostWrite(stderr, "quomira: the output could not be written: " + outputLost + '\n');
+    // Wrong arguments are wrong whatever became of the usage.
+    if (status == cli::usageErrorStatus)
+        return status;
+    return warningsLost.empty() && outputLost.empty() ? status : cli::writeErrorStatus;
 }
 
 } // namespace

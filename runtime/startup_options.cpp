@@ -67,10 +67,15 @@ StartupAnswer readStartupOptions(std::span<const std::string> arguments, std::st
     StartupAnswer answer;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--")
+        if (argument == "--") {
+            answer.toolkitArguments.insert(
+                answer.toolkitArguments.end(), arguments.begin() + i, arguments.end());
             break;
-        if (argument.size() < 2 || argument.front() != '-')
+        }
+        if (argument.size() < 2 || argument.front() != '-') {
+            answer.toolkitArguments.push_back(argument);
             continue;
+        }
         const std::size_t dashes = argument.starts_with("--") ? 2 : 1;
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(dashes, equals - dashes);
@@ -82,12 +87,24 @@ StartupAnswer readStartupOptions(std::span<const std::string> arguments, std::st
             [&](const ToolkitOption& candidate) { return candidate.name == name; });
         if (option == toolkitOptions.end())
             return wrong(program, "Unknown option '" + name + "'.");
-        if (!option->valueName.empty() && equals == std::string::npos) {
+        if (option->valueName.empty()) {
+            if (equals != std::string::npos)
+                return wrong(program, "Option '" + name + "' takes no value.");
+            answer.toolkitOptions.emplace_back(name, "");
+            answer.toolkitArguments.push_back(argument);
+            continue;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else {
             if (i + 1 == arguments.size())
                 return wrong(program, "Missing value after '" + argument + "'.");
-            ++i;
+            value = arguments[++i];
         }
-        answer.toolkitOptions.push_back(name);
+        answer.toolkitOptions.emplace_back(name, value);
+        answer.toolkitArguments.push_back(argument.substr(0, equals));
+        answer.toolkitArguments.push_back(value);
     }
     return answer;
 }
@@ -97,8 +114,14 @@ int printStartupAnswer(
 {
     std::FILE* stream = answer.error ? err : out;
     errno = 0;
-    if (std::fwrite(answer.text.data(), 1, answer.text.size(), stream) != answer.text.size()
-        || std::fflush(stream) != 0) {
+    const bool written =
+        std::fwrite(answer.text.data(), 1, answer.text.size(), stream) == answer.text.size()
+        && std::fflush(stream) == 0;
+    // A wrong option is wrong whatever became of its message, which had
+    // nowhere else to go.
+    if (answer.error)
+        return answer.status;
+    if (!written) {
         const int error = errno;
         const std::string line = std::string(program) + ": "
             + (error != 0 ? std::strerror(error) : "write error") + '\n';

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The window program's command line, the same on every toolkit: its own
@@ -38,22 +39,28 @@ struct StartupAnswer
     std::string text = {};
     bool error = false;
     int status = 0;
-    // The toolkit options given, by name, each as often as given.
-    std::vector<std::string> toolkitOptions = {};
+    // The toolkit options given, by name with their values ("" for an
+    // option that takes none), each as often as given.
+    std::vector<std::pair<std::string, std::string>> toolkitOptions = {};
+    // The arguments as the toolkit reads them: as given, but an option
+    // written with its value after "=" (--platform=offscreen) as two words
+    // (--platform offscreen), the only form the toolkit knows.
+    std::vector<std::string> toolkitArguments = {};
 };
 
 // Reads the arguments after the program's name. Options begin with one dash
 // or two (-platform offscreen, --platform=offscreen); -h, --help and
 // --help-all print the usage with every option, -v and --version the name and
-// version ("Quomira100 1.00"); an unknown option or a missing value is
-// reported with status 2. Arguments that are no options are left to the
-// toolkit, as is everything after "--".
+// version ("Quomira100 1.00"); an unknown option, a missing value or a value
+// given to an option that takes none is reported with status 2. Arguments
+// that are no options are left to the toolkit, as is everything after "--".
 StartupAnswer readStartupOptions(std::span<const std::string> arguments, std::string_view program,
     const AppObject& app, std::span<const ToolkitOption> toolkitOptions = {});
 
 // Prints an answer that ends the program and gives its exit status: the
 // answer's own, or 4 with one line "PROGRAM: REASON" on `err` when `out`
-// cannot take the text (a full disk, a closed stream).
+// cannot take the help or the version (a full disk, a closed stream). Wrong
+// options end with their status 2 whatever becomes of their message.
 int printStartupAnswer(
     const StartupAnswer& answer, std::string_view program, std::FILE* out, std::FILE* err);
 

@@ -6,7 +6,7 @@
 #include "tests/support/stringify.h"
 #include "tests/support/warnings.h"
 
-#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <doctest/doctest.h>
@@ -63,6 +63,17 @@ std::string unixLines(const std::string& text)
     return result;
 }
 #endif
+
+// A device that takes no byte, as a full disk: Linux's /dev/full, which Wine
+// shows on its drive for the Unix root.
+std::string fullDevice()
+{
+#ifdef _WIN32
+    return "Z:\\dev\\full";
+#else
+    return "/dev/full";
+#endif
+}
 
 ProcessResult quomira(const Args& arguments)
 {
@@ -139,20 +150,22 @@ TEST_CASE("one press")
     }
 }
 
-#ifndef _WIN32
-TEST_CASE("output that cannot be written is reported")
+TEST_CASE("output or warnings that cannot be written end in status 4, and nothing else is lost")
 {
-    // /dev/full takes no byte; a closed descriptor 1 takes none either. The
-    // program must not claim success when its output is lost.
+    // A full disk takes no byte; a closed descriptor takes none either; a pipe
+    // whose reader has gone breaks. The program must not claim success when
+    // its output or a warning is lost, and says what became of the output.
+    using testsupport::Output;
     struct Row
     {
         std::string_view name;
         Args arguments;
-        testsupport::Output output;
-        int error;
-        std::string reported = ""; // on standard error before the reason
+        Output output;
+        Output error;
+        std::string out; // what reaches the output, where it goes to a pipe
+        std::string err; // what reaches standard error, where it goes to a pipe
+        int status;
     };
-    using testsupport::Output;
     // A library preloaded into the child (libfaketime, say) may open a file
     // that takes the free descriptor 1, and the output would go there: with
     // one, descriptor 1 is open for reading only instead, which fails every
@@ -163,32 +176,68 @@ TEST_CASE("output that cannot be written is reported")
     if (preloaded)
         std::cout << "LD_PRELOAD is set (" << preload
                   << "): output closed is tested with descriptor 1 read-only\n";
+    const std::string lost = "quomira: the output could not be written: ";
+    const std::string full = lost + "the disk is full\n";
+    const std::string isClosed = lost + "it is closed\n";
+    const std::string gone = lost + "the reader has gone\n";
+    const Output pipe = Output::Pipe;
     const Row rows[] = {
-        { "a line to a full disk", { "1", "0.1", "100" }, Output::File, ENOSPC },
-        { "a table to a full disk", { "--table", "0.1", "100" }, Output::File, ENOSPC },
-        { "help to a full disk", { "--help" }, Output::File, ENOSPC },
-        { "version to a full disk", { "--version" }, Output::File, ENOSPC },
-        { "a line, output closed", { "1", "0.1", "100" }, closed, EBADF },
-        { "a table, output closed", { "--table", "0.1", "100" }, closed, EBADF },
-        { "help, output closed", { "--help" }, closed, EBADF },
+        { "a line to a full disk", { "1", "0.1", "100" }, Output::File, pipe, "", full, 4 },
+        { "a table to a full disk", { "--table", "0.1", "100" }, Output::File, pipe, "", full, 4 },
+        { "help to a full disk", { "--help" }, Output::File, pipe, "", full, 4 },
+        { "version to a full disk", { "--version" }, Output::File, pipe, "", full, 4 },
+        { "a line, output closed", { "1", "0.1", "100" }, closed, pipe, "", isClosed, 4 },
+        { "a table, output closed", { "--table", "0.1", "100" }, closed, pipe, "", isClosed, 4 },
+        { "help, output closed", { "--help" }, closed, pipe, "", isClosed, 4 },
+        { "a line, the reader gone", { "1", "0.1", "100" }, Output::ReaderGone, pipe, "", gone, 4 },
+        { "a table, the reader gone", { "--table", "0.1", "100" }, Output::ReaderGone, pipe, "",
+            gone, 4 },
         // The write error wins over the overflow: the line printed before
         // it is lost too.
-        { "overflow after a lost line", { "7", "2", "1e300" }, Output::File, ENOSPC, overflow },
+        { "overflow after a lost line", { "7", "2", "1e300" }, Output::File, pipe, "",
+            overflow + full, 4 },
+        // A warning lost is a write error too; the line is still printed.
+        { "a warning, standard error closed", { "5", "0.1", "x" }, pipe, Output::Closed, "$0\n", "",
+            4 },
+        { "a warning to a full disk", { "5", "0.1", "x" }, pipe, Output::File, "$0\n", "", 4 },
+        { "a warning and no line, to a full disk", { "x", "0.1", "100" }, pipe, Output::File, "",
+            "", 4 },
+        { "an overflow lost", { "7", "2", "1e300" }, pipe, Output::File,
+            "$2.1870000000000003e+303\n", "", 4 },
+        // Wrong arguments are wrong, whatever became of the usage.
+        { "a wrong option, its usage to a full disk", { "--bogus" }, pipe, Output::File, "", "",
+            2 },
+        { "too few arguments, standard error closed", { "5" }, pipe, Output::Closed, "", "", 2 },
+        // Nothing to write is no error, wherever the output goes.
+        { "nothing to write, output closed", { "05", "0.1", "100" }, closed, pipe, "", "", 1 },
     };
     for (const Row& row : rows) {
         INFO(row.name);
-        const ProcessResult run =
-            testsupport::runProcess(cliPath(), row.arguments, { "", row.output, "/dev/full" });
-        const std::string reason = std::string("quomira: ") + std::strerror(row.error) + "\n";
-        CHECK(run.err == row.reported + reason);
-        CHECK(run.status == 4);
+        testsupport::ProcessOptions options { .input = "",
+            .output = row.output,
+            .outputFile = fullDevice(),
+            .error = row.error,
+            .errorFile = fullDevice(),
+            // Where SIGPIPE is ignored, a broken pipe is a failed write.
+            .sigpipeIgnored = true };
+        ProcessResult run = testsupport::runProcess(cliPath(), row.arguments, options);
+#ifdef _WIN32
+        run.out = unixLines(run.out);
+        run.err = unixLines(run.err);
+#endif
+        CHECK(run.out == row.out);
+        CHECK(run.err == row.err);
+        CHECK(run.status == row.status);
     }
+}
 
-    // Nothing to write is no error, wherever the output goes.
-    const ProcessResult quiet =
-        testsupport::runProcess(cliPath(), { "05", "0.1", "100" }, { "", closed, "" });
-    CHECK(quiet.err == "");
-    CHECK(quiet.status == 1);
+#ifndef _WIN32
+TEST_CASE("a table whose reader has gone ends quietly by SIGPIPE, as Unix tools do")
+{
+    const ProcessResult run = testsupport::runProcess(cliPath(), { "--table", "0.1", "100" },
+        { .input = "", .output = testsupport::Output::ReaderGone, .outputFile = "" });
+    CHECK(run.signal == SIGPIPE);
+    CHECK(run.err == "");
 }
 #endif
 

@@ -173,6 +173,8 @@ TEST_CASE("Wrong options are reported with status 2, before any display is neede
     const Row rows[] = {
         { "an unknown option", { "--bogus" }, "Unknown option 'bogus'." },
         { "a Qt option without its value", { "-platform" }, "Missing value after '-platform'." },
+        { "a value to a Qt option that takes none", { "--reverse=yes" },
+            "Option 'reverse' takes no value." },
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);
@@ -181,5 +183,64 @@ TEST_CASE("Wrong options are reported with status 2, before any display is neede
         CHECK(result.out == "");
         CHECK(contains(result.err, row.reason));
         CHECK(contains(result.err, "Try 'Quomira100 --help' for the options."));
+    }
+}
+
+TEST_CASE("A wrong option ends with status 2 whatever becomes of its message")
+{
+    struct Row
+    {
+        std::string name;
+        Output error;
+    };
+    for (const Row& row : { Row { "to a full disk", Output::File },
+             Row { "standard error closed", Output::Closed } }) {
+        CAPTURE(row.name);
+        const ProcessResult result = runWithoutDisplay({ "--bogus" },
+            { .input = "",
+                .output = Output::Pipe,
+                .outputFile = "",
+                .error = row.error,
+                .errorFile = "/dev/full" });
+        CHECK(result.status == 2);
+        CHECK(result.out == "");
+    }
+}
+
+TEST_CASE("Qt's options reach Qt as Qt reads them, with the display checked where one is needed")
+{
+    // A program that runs is stopped after a while by timeout(1), which then
+    // ends with 124; one that Qt aborts ends at once, with 134.
+    struct Row
+    {
+        std::string name;
+        std::vector<std::string> arguments;
+        int status;
+        const char* said; // the start of the one line on standard error, or ""
+    };
+    const Row rows[] = {
+        { "-platform offscreen runs", { "-platform", "offscreen" }, 124, "" },
+        { "--platform=offscreen runs", { "--platform=offscreen" }, 124, "" },
+        { "-platform=offscreen runs", { "-platform=offscreen" }, 124, "" },
+        { "--platform=offscreen with a window title runs",
+            { "--qwindowtitle=Title", "--platform=offscreen" }, 124, "" },
+        { "--platform=xcb needs the display", { "--platform=xcb" }, 1,
+            "Quomira100: found no display" },
+        { "--display=:65099 is the display tried", { "--display=:65099" }, 1,
+            "Quomira100: could not connect to the display (-display :65099)" },
+        { "-display :65099 is the display tried", { "-display", ":65099" }, 1,
+            "Quomira100: could not connect to the display (-display :65099)" },
+    };
+    for (const Row& row : rows) {
+        CAPTURE(row.name);
+        std::vector<std::string> arguments { "3", QUOMIRA_WINDOW };
+        arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
+        for (const char* variable : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+            unsetenv(variable);
+        const ProcessResult result = runProcess("/usr/bin/timeout", arguments);
+        CHECK(result.status == row.status);
+        CHECK(result.err.rfind(row.said, 0) == 0);
+        if (*row.said != '\0')
+            CHECK(lineCount(result.err) == 1);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "runtime/qt/display.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #if !defined(_WIN32) && !defined(__APPLE__)
@@ -18,9 +19,30 @@ namespace runtime::qt {
 
 #if defined(_WIN32) || defined(__APPLE__)
 
-std::optional<std::string> displayProblem(std::string_view) { return std::nullopt; }
+bool needsDisplay(std::string_view) { return false; }
+
+std::optional<std::string> displayProblem(std::string_view, std::string_view)
+{
+    return std::nullopt;
+}
 
 #else
+
+bool needsDisplay(std::string_view platforms)
+{
+    if (platforms.empty())
+        return true;
+    // Where any of those to try needs none, Qt can always start.
+    for (std::size_t start = 0; start <= platforms.size();) {
+        const std::size_t end = std::min(platforms.find(';', start), platforms.size());
+        const std::string_view platform = platforms.substr(start, end - start);
+        const std::string_view name = platform.substr(0, platform.find(':'));
+        if (name != "xcb" && !name.starts_with("wayland"))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 namespace {
 
@@ -66,11 +88,11 @@ bool compositorAnswers(const std::string& display)
 
 } // namespace
 
-std::optional<std::string> displayProblem(std::string_view program)
+std::optional<std::string> displayProblem(std::string_view program, std::string_view xDisplay)
 {
     const std::string name(program);
-    const std::string x = variable("DISPLAY");
-    const std::string wayland = variable("WAYLAND_DISPLAY");
+    const std::string x = xDisplay.empty() ? variable("DISPLAY") : std::string(xDisplay);
+    const std::string wayland = xDisplay.empty() ? variable("WAYLAND_DISPLAY") : "";
     const std::string howToRun = "start it on a desktop, under xvfb-run (xvfb-run -a " + name
         + "), or without a window system with -platform offscreen\n";
     if (x.empty() && wayland.empty())
@@ -80,7 +102,7 @@ std::optional<std::string> displayProblem(std::string_view program)
         return std::nullopt;
     std::string named;
     if (!x.empty())
-        named = "DISPLAY=" + x;
+        named = (xDisplay.empty() ? "DISPLAY=" : "-display ") + x;
     if (!wayland.empty())
         named += (named.empty() ? "" : ", ") + ("WAYLAND_DISPLAY=" + wayland);
     return name + ": could not connect to the display (" + named + "); " + howToRun;

@@ -58,22 +58,33 @@ int startProgram(int argc, char** argv, const ProjectDescription& project)
     const StartupAnswer answer = readStartupOptions(arguments, name, project.app, qtOptions);
     if (!answer.start)
         return printStartupAnswer(answer, name, stdout, stderr);
-    // A platform chosen on the command line or in the environment is the
-    // user's choice, offscreen included: Qt is left to judge it.
-    // So is a display named on the command line.
-    const auto given = [&](std::string_view option) {
-        return std::find(answer.toolkitOptions.begin(), answer.toolkitOptions.end(), option)
-            != answer.toolkitOptions.end();
-    };
-    if (!given("platform") && !given("display") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        if (const std::optional<std::string> problem = displayProblem(name)) {
+    // The last platform named on the command line is Qt's, else the
+    // environment's (a list to try in turn), else Qt's own default.
+    std::string platforms = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+    std::string display;
+    for (const auto& [option, value] : answer.toolkitOptions) {
+        if (option == "platform")
+            platforms = value;
+        if (option == "display")
+            display = value;
+    }
+    if (needsDisplay(platforms)) {
+        if (const std::optional<std::string> problem = displayProblem(name, display)) {
             // Qt would abort in its platform plugin; say what to do instead.
             std::fputs(problem->c_str(), stderr);
             return 1;
         }
     }
 
-    QApplication application(argc, argv);
+    // Qt keeps the arguments it is given for its life.
+    std::vector<std::string> words { argc > 0 ? argv[0] : name };
+    words.insert(words.end(), answer.toolkitArguments.begin(), answer.toolkitArguments.end());
+    std::vector<char*> toolkitArgv;
+    for (std::string& word : words)
+        toolkitArgv.push_back(word.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = static_cast<int>(words.size());
+    QApplication application(toolkitArgc, toolkitArgv.data());
     // The program ends when the forms' rule says so (runtime::endProgram),
     // not when its last window closes: that may be a message box.
     QApplication::setQuitOnLastWindowClosed(false);

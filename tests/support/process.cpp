@@ -237,19 +237,25 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
 {
     Handle inRead, inWrite, outRead, outWrite, errRead, errWrite;
     makePipe(inRead, inWrite, true);
-    makePipe(errRead, errWrite, false);
-    if (options.output == Output::Pipe) {
-        makePipe(outRead, outWrite, false);
-    } else if (options.output == Output::File) {
-        SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
-        *outWrite.out() = CreateFileW(widen(options.outputFile).c_str(), GENERIC_WRITE,
-            FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-            nullptr);
-        if (outWrite.get() == INVALID_HANDLE_VALUE) {
-            const DWORD error = GetLastError();
-            fail(error, "cannot open " + options.outputFile);
+    const auto openOutput = [](Output output, const std::string& file, Handle& read,
+                                Handle& write) {
+        if (output == Output::Pipe || output == Output::ReaderGone) {
+            makePipe(read, write, false);
+            if (output == Output::ReaderGone)
+                read.reset();
+        } else if (output == Output::File) {
+            SECURITY_ATTRIBUTES inherit { sizeof inherit, nullptr, TRUE };
+            *write.out() =
+                CreateFileW(widen(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (write.get() == INVALID_HANDLE_VALUE) {
+                const DWORD error = GetLastError();
+                fail(error, "cannot open " + file);
+            }
         }
-    }
+    };
+    openOutput(options.output, options.outputFile, outRead, outWrite);
+    openOutput(options.error, options.errorFile, errRead, errWrite);
 
     std::wstring commandLine = quoted(program);
     for (const std::wstring& argument : arguments)
@@ -286,7 +292,10 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
                 done += written;
             inWrite.reset();
         });
-        errors = std::thread([&] { drain(errRead.get(), result.err); });
+        errors = std::thread([&] {
+            if (errRead.get())
+                drain(errRead.get(), result.err);
+        });
     } catch (const std::system_error& error) {
         // The child is ended so that a writer already running sees its pipe
         // break and can be waited for; a running thread is never left behind.
@@ -399,32 +408,37 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
 
     Fd inRead, inWrite, outRead, outWrite, errRead, errWrite;
     makePipe(inRead, inWrite);
-    makePipe(errRead, errWrite);
-    if (options.output == Output::Pipe)
-        makePipe(outRead, outWrite);
-
     SpawnSetup setup;
     posix_spawn_file_actions_adddup2(&setup.actions, inRead.get(), 0);
-    switch (options.output) {
-    case Output::Pipe:
-        posix_spawn_file_actions_adddup2(&setup.actions, outWrite.get(), 1);
-        break;
-    case Output::Closed:
-        posix_spawn_file_actions_addclose(&setup.actions, 1);
-        break;
-    case Output::ReadOnly:
-        posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_RDONLY, 0);
-        break;
-    case Output::File:
-        posix_spawn_file_actions_addopen(
-            &setup.actions, 1, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        break;
-    }
-    posix_spawn_file_actions_adddup2(&setup.actions, errWrite.get(), 2);
+    const auto openOutput = [&](int fd, Output output, const std::string& file, Fd& read,
+                                Fd& write) {
+        switch (output) {
+        case Output::Pipe:
+        case Output::ReaderGone:
+            makePipe(read, write);
+            if (output == Output::ReaderGone)
+                read.reset();
+            posix_spawn_file_actions_adddup2(&setup.actions, write.get(), fd);
+            break;
+        case Output::Closed:
+            posix_spawn_file_actions_addclose(&setup.actions, fd);
+            break;
+        case Output::ReadOnly:
+            posix_spawn_file_actions_addopen(&setup.actions, fd, "/dev/null", O_RDONLY, 0);
+            break;
+        case Output::File:
+            posix_spawn_file_actions_addopen(
+                &setup.actions, fd, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            break;
+        }
+    };
+    openOutput(1, options.output, options.outputFile, outRead, outWrite);
+    openOutput(2, options.error, options.errorFile, errRead, errWrite);
     sigset_t signals;
     sigemptyset(&signals);
     posix_spawnattr_setsigmask(&setup.attributes, &signals);
-    sigaddset(&signals, SIGPIPE);
+    if (!options.sigpipeIgnored)
+        sigaddset(&signals, SIGPIPE);
     posix_spawnattr_setsigdefault(&setup.attributes, &signals);
     posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
@@ -491,9 +505,10 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     while (waitpid(child, &status, 0) < 0)
         if (errno != EINTR)
             fail("waitpid", errno);
-    if (!WIFEXITED(status))
-        throw std::runtime_error(program + " ended by signal " + std::to_string(WTERMSIG(status)));
-    result.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        result.signal = WTERMSIG(status);
+    else
+        result.status = WEXITSTATUS(status);
     return result;
 }
 

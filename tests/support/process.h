@@ -16,6 +16,9 @@ enum class Output {
     // on a closed one, and no library loaded into the child can take it.
     ReadOnly,
     File, // ProcessOptions::outputFile, opened for writing
+    // A pipe whose reading end is closed before the child starts: the reader
+    // has gone, as when `quomira ... | head` has read its fill.
+    ReaderGone,
 };
 
 struct ProcessOptions
@@ -23,6 +26,13 @@ struct ProcessOptions
     std::string input; // written to the child's standard input, which then ends
     Output output = Output::Pipe;
     std::string outputFile;
+    // Where the child's standard error goes: read back into
+    // ProcessResult::err (Pipe), nowhere (Closed) or into `errorFile` (File).
+    Output error = Output::Pipe;
+    std::string errorFile = {};
+    // The child starts with SIGPIPE ignored, as under a parent that ignores
+    // it, rather than with its default action (POSIX only).
+    bool sigpipeIgnored = false;
 };
 
 struct ProcessResult
@@ -30,13 +40,14 @@ struct ProcessResult
     std::string out;
     std::string err;
     int status = -1; // the exit status
+    int signal = 0; // the signal that ended the child, where one did (POSIX)
 };
 
 // Runs `program` (a path, not searched for) with `arguments`, each passed as
 // one argument exactly, and waits for it to end. Standard input, output and
 // error are pipes that are served together, so a child that fills one while
 // the other is unread does not stall. Throws std::runtime_error when the
-// program cannot be started or does not end by exiting.
+// program cannot be started; a child ended by a signal has it in `signal`.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
     const ProcessOptions& options = {});
 

@@ -60,27 +60,36 @@ function(quomira_flags_named out flags)
   list(JOIN named " " named)
   set(${out} "${named}" PARENT_SCOPE)
 endfunction()
-foreach(setting IN ITEMS FAST_MATH FINITE_MATH_ONLY ASSOCIATIVE_MATH RECIPROCAL_MATH
-    NO_SIGNED_ZEROS)
-  # Checked at every configure: the flags may have changed since the last.
-  unset(QUOMIRA_WITHOUT_${setting} CACHE)
+set(quomira_unsafe_settings FAST_MATH FINITE_MATH_ONLY ASSOCIATIVE_MATH RECIPROCAL_MATH
+  NO_SIGNED_ZEROS)
+# One compile where the flags are sound, checked at every configure as the
+# flags may have changed since the last; each setting apart to name it.
+function(quomira_check_settings result)
+  set(source "")
+  foreach(setting IN LISTS ARGN)
+    string(APPEND source "#if defined(__${setting}__) && __${setting}__\n#error __${setting}__\n#endif\n")
+  endforeach()
+  unset(${result} CACHE)
   list(JOIN QUOMIRA_ARITHMETIC_FLAGS " " CMAKE_REQUIRED_FLAGS)
-  check_cxx_source_compiles("
-#if defined(__${setting}__) && __${setting}__
-#error the figures could change
-#endif
-int main() { return 0; }" QUOMIRA_WITHOUT_${setting})
-  unset(CMAKE_REQUIRED_FLAGS)
-  if(NOT QUOMIRA_WITHOUT_${setting})
-    quomira_flags_named(named "${quomira_builder_flags}")
-    if(named STREQUAL "")
-      set(named "the compiler's own settings")
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("${source}int main() { return 0; }" ${result})
+  set(${result} ${${result}} PARENT_SCOPE)
+endfunction()
+quomira_check_settings(QUOMIRA_SOUND_ARITHMETIC ${quomira_unsafe_settings})
+if(NOT QUOMIRA_SOUND_ARITHMETIC)
+  foreach(setting IN LISTS quomira_unsafe_settings)
+    quomira_check_settings(QUOMIRA_WITHOUT_${setting} ${setting})
+    if(NOT QUOMIRA_WITHOUT_${setting})
+      quomira_flags_named(named "${quomira_builder_flags}")
+      if(named STREQUAL "")
+        set(named "the compiler's own settings")
+      endif()
+      message(FATAL_ERROR "${named} (__${setting}__ in the compiled code): under it the "
+        "compiler may compute other growth figures than IEEE double arithmetic gives. Configure "
+        "again without it (CXXFLAGS, CFLAGS).")
     endif()
-    message(FATAL_ERROR "${named} (__${setting}__ in the compiled code): under it the compiler "
-      "may compute other growth figures than IEEE double arithmetic gives. Configure again "
-      "without it (CXXFLAGS, CFLAGS).")
-  endif()
-endforeach()
+  endforeach()
+endif()
 quomira_flags_named(named "${quomira_link_flags}")
 if(NOT named STREQUAL "")
   message(FATAL_ERROR "${named} in the link flags (LDFLAGS): linked with it, the programs "

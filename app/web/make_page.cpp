@@ -40,6 +40,7 @@ int main(int argc, char** argv)
         text.replace(place, 7, title);
     std::ofstream index(argv[2]);
     index << text;
+    index.close();
     std::ofstream places(argv[3]);
     // The sheet's own header, its tags split so that a licence checker
     // reading this file does not take them for this file's.
@@ -49,5 +50,12 @@ int main(int argc, char** argv)
               "-License-Identifier: GPL-3.0-or-later\n*/\n"
               "/* The forms' places, written from their descriptions. */\n"
            << runtime::web::formPlaces(form1::form) << runtime::web::formPlaces(frm_about::form);
-    return index && places ? 0 : 1;
+    places.close();
+    // Closed, and so flushed, before they are judged: a full disk shows only
+    // then. The build stops, and writes the page again the next time.
+    if (!index || !places) {
+        std::cerr << "make_page: cannot write " << (!index ? argv[2] : argv[3]) << '\n';
+        return 1;
+    }
+    return 0;
 }

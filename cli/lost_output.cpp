@@ -38,6 +38,8 @@ std::string why(int error)
 
 std::string lostWrite(std::FILE* stream, std::string_view text)
 {
+    if (text.empty())
+        return {};
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0)
         return {};

@@ -265,8 +265,10 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = inRead.get();
-    startup.hStdOutput = outWrite.get();
-    startup.hStdError = errWrite.get();
+    // A stream closed is no handle at all: Wine would give a null one the
+    // console's.
+    startup.hStdOutput = outWrite.get() ? outWrite.get() : INVALID_HANDLE_VALUE;
+    startup.hStdError = errWrite.get() ? errWrite.get() : INVALID_HANDLE_VALUE;
     PROCESS_INFORMATION started {};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
             CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started)) {

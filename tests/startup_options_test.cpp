@@ -5,6 +5,7 @@
 #include "tests/support/process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <doctest/doctest.h>
@@ -184,6 +185,14 @@ TEST_CASE("Wrong options are reported with status 2, before any display is neede
         CHECK(contains(result.err, row.reason));
         CHECK(contains(result.err, "Try 'Quomira100 --help' for the options."));
     }
+}
+
+TEST_CASE("--help to a pipe whose reader has gone ends quietly by SIGPIPE, as Unix tools do")
+{
+    const ProcessResult result = runWithoutDisplay(
+        { "--help" }, { .input = "", .output = Output::ReaderGone, .outputFile = "" });
+    CHECK(result.signal == SIGPIPE);
+    CHECK(result.err == "");
 }
 
 TEST_CASE("A wrong option ends with status 2 whatever becomes of its message")

@@ -158,19 +158,11 @@ void WidgetCaption::setCaption(std::string_view caption)
 
 namespace {
 
-// A font's size in points, whether it was given in points or in pixels (as a
-// style sheet's "22px"), read at `widget`'s DPI.
-double pointsOf(const QFont& font, const QWidget* widget)
-{
-    if (font.pointSizeF() > 0)
-        return font.pointSizeF();
-    return font.pixelSize() * 72.0 / widget->logicalDpiY();
-}
-
 // The font of the form's controls where no style sheet says otherwise, and
 // a style sheet's own size where one does: a style sheet's font wins over
-// any font set on a widget, so under one the smaller size is a style sheet
-// of the control's own, which wins over every other.
+// any font set on a widget, so under one the smaller size is a rule of the
+// control's own style sheet, which wins over every other. What the control
+// had of its own before is given back whole.
 class FittedFont
 {
 public:
@@ -183,26 +175,35 @@ public:
     QFont natural()
     {
         if (sheetSet_) {
-            control_->setStyleSheet({});
+            control_->setStyleSheet(ownSheet_);
             sheetSet_ = false;
         }
-        control_->setFont(QFont());
+        if (fontSet_) {
+            control_->setFont(ownFont_);
+            fontSet_ = false;
+        }
         return control_->font();
     }
 
     void shrink(double points)
     {
-        QFont sized;
+        ownFont_ = control_->testAttribute(Qt::WA_SetFont) ? control_->font() : QFont();
+        QFont sized = ownFont_;
         sized.setPointSizeF(points);
         control_->setFont(sized);
+        fontSet_ = true;
         if (control_->font().pointSizeF() == points)
             return;
-        control_->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(points));
+        ownSheet_ = control_->styleSheet();
+        control_->setStyleSheet(ownSheet_ + QStringLiteral("\n* { font-size: %1pt; }").arg(points));
         sheetSet_ = true;
     }
 
 private:
     QWidget* control_;
+    QFont ownFont_;
+    QString ownSheet_;
+    bool fontSet_ = false;
     bool sheetSet_ = false;
 };
 
@@ -300,5 +301,12 @@ private:
 } // namespace
 
 void fitCaptions(QWidget* client, const FormDef& form) { new CaptionFitter(client, form); }
+
+double pointsOf(const QFont& font, const QWidget* widget)
+{
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF();
+    return font.pixelSize() * 72.0 / widget->logicalDpiY();
+}
 
 } // namespace runtime::qt

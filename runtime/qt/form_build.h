@@ -80,6 +80,10 @@ void buildMenu(QMenuBar* bar, const FormDef& form);
 // every change of a font, a style or a screen.
 void fitCaptions(QWidget* client, const FormDef& form);
 
+// A font's size in points, whether it was given in points or in pixels (as a
+// style sheet's "22px" gives it), read at `widget`'s DPI.
+double pointsOf(const QFont& font, const QWidget* widget);
+
 // Caption write on a window (its title) or a label (its text).
 class WidgetCaption final : public Caption
 {

@@ -175,7 +175,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event)
         const QTextLayout& shaped = *shaped_[static_cast<std::size_t>(i)];
         const QTextLine text = shaped.lineAt(0);
         const LineFit fit = lineFit(lines_[i], text.naturalTextWidth());
-        if (fit.size == shownPoints() && !fit.cut) {
+        if (fit.size == pointsOf(font(), this) && !fit.cut) {
             shaped.draw(&painter, QPointF(area.left(), baseline - text.ascent()));
         } else {
             QFont smaller = font();
@@ -213,19 +213,11 @@ LineFit PictureBoxWidget::lineFit(const QString& line) const
     return lineFit(line, fontMetrics().horizontalAdvance(line));
 }
 
-double PictureBoxWidget::shownPoints() const
-{
-    // A font given in pixels (by a style sheet, say) has no point size.
-    if (font().pointSizeF() > 0)
-        return font().pointSizeF();
-    return font().pixelSize() * 72.0 / logicalDpiY();
-}
-
 LineFit PictureBoxWidget::lineFit(const QString& line, qreal width) const
 {
     const int room = contentsRect().width();
     const QFont shown = font();
-    const double points = shownPoints();
+    const double points = pointsOf(shown, this);
     if (width <= room)
         return { points, false };
     return fitLine(points, 0.5, smallestCaptionPoints, room, [&](double size) {

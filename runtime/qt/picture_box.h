@@ -41,9 +41,6 @@ public:
     // where it fits, else smaller down to the smallest caption size, and cut
     // with "…" where it fits at none. Screen readers and Copy get it whole.
     LineFit lineFit(const QString& line) const;
-    // The size of the font the box is drawn in, in points, whether it was
-    // given in points or in pixels.
-    double shownPoints() const;
 
     // Puts what the box shows on the clipboard. An empty box copies nothing
     // and leaves the clipboard as it was.

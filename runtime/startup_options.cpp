@@ -29,7 +29,9 @@ std::string usage(std::string_view program, std::span<const ToolkitOption> toolk
         rows.emplace_back(option.shown, option.description);
     for (const ToolkitOption& option : toolkitOptions) {
         std::string shown = "--" + std::string(option.name);
-        if (!option.valueName.empty())
+        if (option.valueJoined)
+            shown += "=<" + std::string(option.valueName) + ">";
+        else if (!option.valueName.empty())
             shown += " <" + std::string(option.valueName) + ">";
         rows.emplace_back(std::move(shown), option.description);
     }
@@ -91,6 +93,14 @@ StartupAnswer readStartupOptions(std::span<const std::string> arguments, std::st
             if (equals != std::string::npos)
                 return wrong(program, "Option '" + name + "' takes no value.");
             answer.toolkitOptions.emplace_back(name, "");
+            answer.toolkitArguments.push_back(argument);
+            continue;
+        }
+        if (option->valueJoined) {
+            if (equals == std::string::npos)
+                return wrong(program,
+                    "Option '" + name + "' takes its value after '=' (" + argument + "=...).");
+            answer.toolkitOptions.emplace_back(name, argument.substr(equals + 1));
             answer.toolkitArguments.push_back(argument);
             continue;
         }

@@ -24,6 +24,9 @@ struct ToolkitOption
     std::string_view name; // without dashes
     std::string_view valueName; // "": the option takes no value
     std::string_view description;
+    // The toolkit reads the value only after "=" (-qmljsdebugger=port:N),
+    // and the option is passed on so.
+    bool valueJoined = false;
 };
 
 // The exit statuses of the window program's start.

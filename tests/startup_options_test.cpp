@@ -176,6 +176,8 @@ TEST_CASE("Wrong options are reported with status 2, before any display is neede
         { "a Qt option without its value", { "-platform" }, "Missing value after '-platform'." },
         { "a value to a Qt option that takes none", { "--reverse=yes" },
             "Option 'reverse' takes no value." },
+        { "a Qt option whose value Qt reads only after '='", { "-qmljsdebugger", "port:1" },
+            "Option 'qmljsdebugger' takes its value after '=' (-qmljsdebugger=...)." },
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);

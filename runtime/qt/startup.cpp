@@ -40,7 +40,7 @@ constexpr ToolkitOption qtOptions[] = {
     { "style", "style", "The style of the widgets." },
     { "stylesheet", "file", "A style sheet for the widgets." },
     { "widgetcount", "", "Prints how many widgets were left at the end." },
-    { "qmljsdebugger", "value", "Starts the QML debugger (=port:N[,block])." },
+    { "qmljsdebugger", "value", "Starts the QML debugger (port:N[,block]).", true },
 };
 
 } // namespace

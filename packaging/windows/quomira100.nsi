@@ -364,7 +364,6 @@ Function FolderAskedFor
     StrCpy $3 $0 1 $2
     IntOp $2 $2 + 1
     ${If} $3 == " "
-    ${OrIf} $3 == "$\t"
       ; StrCmp (==) compares without regard to case.
       StrCpy $3 $0 3 $2
       StrCpy $4 $0 4 $2
@@ -381,10 +380,7 @@ Function FolderAskedFor
       ; The spaces after the last argument are no part of it.
       ${Do}
         StrCpy $3 $Asked 1 -1
-        ${If} $3 != " "
-        ${AndIf} $3 != "$\t"
-          ${ExitDo}
-        ${EndIf}
+        ${IfThen} $3 != " " ${|} ${ExitDo} ${|}
         StrCpy $Asked $Asked -1
       ${Loop}
       StrCpy $3 $Asked 1 -1

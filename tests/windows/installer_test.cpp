@@ -493,10 +493,19 @@ TEST_CASE_FIXTURE(CleanMachine, "installed twice")
     const auto size = uninstallNumber(L"EstimatedSize");
     // The size is that of what was installed, not of what is in the folder.
     writeFile(defaultFolder() / "notes.txt", std::string(200000, 'n'));
-    // A second install goes to the folder of the first, wherever it is asked
-    // to go: one copy, one registration, one PATH entry.
-    CHECK(install(L" /D=" + scratch.wstring()) == 0);
+    // A second install goes to the folder of the first: one copy, one
+    // registration, one PATH entry. Asked for another folder, it refuses and
+    // changes nothing; asked for the first one's, as a user may write it, it
+    // updates it.
+    CHECK(install(L" /D=" + scratch.wstring()) == failed);
     CHECK_FALSE(fs::exists(scratch));
+    CHECK(contents(defaultFolder()).size() == first.size() + 1);
+    CHECK(
+        utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(defaultFolder().wstring()));
+    std::wstring sameInCapitals = defaultFolder().wstring();
+    CharUpperW(sameInCapitals.data());
+    CHECK(install(L" /D=" + sameInCapitals + L"\\") == 0);
+    CHECK(install(L" /D=" + defaultFolder().parent_path().wstring()) == 0);
     auto again = contents(defaultFolder());
     CHECK(again.erase("notes.txt") == 1);
     CHECK(again == first);
@@ -896,5 +905,118 @@ TEST_CASE_FIXTURE(CleanMachine, "a drive's root: a folder of its own in it")
     REQUIRE(uninstall() == 0);
     CHECK(waitUntil([&] { return !fs::exists(folder); }, std::chrono::seconds(30)));
     CHECK(fs::is_directory(L"C:\\"));
+    CHECK(systemPath() == before);
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "the folder asked for, as Windows' own tools read /D=")
+{
+    // In any case, quoted as a whole or in its value, last on the command
+    // line; the folder given is the folder used, or the install is refused.
+    const fs::path spaced = scratch / "My Tools";
+    const struct
+    {
+        const char* name;
+        std::wstring options;
+        std::optional<fs::path> folder; // nothing: refused
+    } rows[] {
+        { "in lower case", L" /d=" + scratch.wstring(), scratch / "Quomira100" },
+        { "the option quoted", L" \"/D=" + spaced.wstring() + L"\"", spaced / "Quomira100" },
+        { "its value quoted", L" /D=\"" + spaced.wstring() + L"\"", spaced / "Quomira100" },
+        { "with spaces and no quotes, last", L" /D=" + spaced.wstring(), spaced / "Quomira100" },
+        { "spaces after it", L" /D=" + scratch.wstring() + L"  ", scratch / "Quomira100" },
+        { "not last: the rest is no folder", L" /D=" + scratch.wstring() + L" /NOPATH", {} },
+        { "a quote left open, as Windows reads one", L" \"/D=" + spaced.wstring(),
+            spaced / "Quomira100" },
+        { "empty", L" /D=", {} },
+    };
+    for (const auto& row : rows) {
+        INFO(std::string(row.name));
+        if (row.folder) {
+            CHECK(install(row.options) == 0);
+            CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L""))
+                == utf8(row.folder->wstring()));
+            CHECK(fs::is_regular_file(*row.folder / "Uninstall.exe"));
+            CHECK_FALSE(fs::exists(defaultFolder()));
+            if (uninstallKeyExists())
+                CHECK(uninstall() == 0);
+        } else {
+            CHECK(install(row.options) == failed);
+        }
+        checkNothingInstalled(before, { defaultFolder(), scratch / "Quomira100" });
+        removeFolder(scratch);
+    }
+}
+
+namespace {
+
+// Whether a drive's root lists nothing at all (std::filesystem cannot ask a
+// root under Wine).
+bool emptyRoot(const std::wstring& drive)
+{
+    WIN32_FIND_DATAW found {};
+    HANDLE search = FindFirstFileW((drive + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    bool empty = true;
+    do
+        empty = empty && (!wcscmp(found.cFileName, L".") || !wcscmp(found.cFileName, L".."));
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    return empty;
+}
+
+} // namespace
+
+// Run by empty_drive_test.sh, which makes the drive.
+TEST_CASE_FIXTURE(CleanMachine, "an empty drive's root is a folder" * doctest::skip())
+{
+    // A drive on an empty folder, as a new volume is: its root lists no "."
+    // and "..".
+    wchar_t name[8] {};
+    REQUIRE(GetEnvironmentVariableW(L"QUOMIRA_EMPTY_DRIVE", name, 8) == 2);
+    const std::wstring drive = name;
+    REQUIRE(emptyRoot(drive));
+    for (const std::wstring& place : { drive + L"\\Apps", drive + L"\\" }) {
+        INFO(utf8(place));
+        CHECK(install(L" /D=" + place) == 0);
+        const fs::path folder = (fs::path(place) / "Quomira100").lexically_normal();
+        CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(folder.wstring()));
+        CHECK(fs::is_regular_file(folder / "Uninstall.exe"));
+        REQUIRE(uninstall() == 0);
+        CHECK(waitUntil([&] { return emptyRoot(drive); }, std::chrono::seconds(30)));
+    }
+    CHECK(systemPath() == before);
+}
+
+namespace {
+
+void setDisplayVersion(const wchar_t* version)
+{
+    REQUIRE(RegSetKeyValueW(HKEY_LOCAL_MACHINE, uninstallKey, L"DisplayVersion", REG_SZ, version,
+                static_cast<DWORD>((wcslen(version) + 1) * sizeof(wchar_t)))
+        == ERROR_SUCCESS);
+}
+
+} // namespace
+
+TEST_CASE_FIXTURE(CleanMachine, "an older version over a newer one")
+{
+    REQUIRE(install() == 0);
+    // The copy installed says it is a newer version than this setup's.
+    setDisplayVersion(L"1.10");
+    const auto installed = contents(defaultFolder());
+    const fs::file_time_type written = fs::last_write_time(defaultFolder() / "Quomira100.exe");
+    CHECK(install() == failed);
+    CHECK(fs::last_write_time(defaultFolder() / "Quomira100.exe") == written);
+    CHECK(contents(defaultFolder()) == installed);
+    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "1.10");
+    // Asked for, it goes through.
+    CHECK(install(L" /DOWNGRADE") == 0);
+    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "1.00");
+    // An older one installed is updated without a word.
+    setDisplayVersion(L"0.99");
+    CHECK(install() == 0);
+    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "1.00");
+    REQUIRE(uninstall() == 0);
     CHECK(systemPath() == before);
 }

@@ -19,6 +19,7 @@
 ;   FILES      an include file defining the macro ForEachFile, which inserts
 ;              the macro named by its argument once for each staged file name
 ;   PATHENTRY  the helper that adds the folder to PATH and takes it out again
+;   FOLDERRIGHTS the helper that checks and sets the rights on the folder
 ;   PROGRAM    the file the Start menu entry opens
 ;   ICON       the application's icon
 
@@ -33,8 +34,8 @@ SetDateSave off
 !define NAME "Quomira100"
 ; VERSION ("1.00") and VERSION_QUAD ("1.0.0.0") come from the build
 ; (packaging/windows/CMakeLists.txt), which has them from the project's version.
-!ifndef VERSION | VERSION_QUAD
-  !error "makensis needs -DVERSION=... and -DVERSION_QUAD=..."
+!ifndef VERSION | VERSION_QUAD | FOLDERRIGHTS
+  !error "makensis needs -DVERSION=..., -DVERSION_QUAD=... and -DFOLDERRIGHTS=..."
 !endif
 !define PUBLISHER "the Quomira100 developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
@@ -504,14 +505,39 @@ Function CheckFolder
     ${EndIf}
     ${IfThen} $0 == "" ${|} IntOp $Parents $Parents + 1 ${|}
   ${Loop}
+  Call CheckRights
+  ${IfThen} $Refusal != "" ${|} Return ${|}
   Call CheckPathStep
 FunctionEnd
 
-; The helper that edits PATH, in the installer's temporary folder.
+; Only administrators may change a per-machine install: its uninstaller is
+; run elevated, and its folder is on the system PATH. A folder that is there
+; already must be one that only they can change, and the folders above it
+; ones that only they can move away; the drive must keep rights at all.
+Function CheckRights
+  Call UnpackHelper
+  ClearErrors
+  ExecWait '"$PLUGINSDIR\folderrights.exe" check "$INSTDIR"' $0
+  ${If} ${Errors}
+    StrCpy $Refusal "the rights helper could not be run"
+  ${ElseIf} $0 = 6
+    StrCpy $Refusal "users other than administrators can change $INSTDIR or move a folder above it, and with it the installed programs, which administrators run"
+  ${ElseIf} $0 = 7
+    StrCpy $Refusal "the drive of $INSTDIR keeps no rights (as FAT drives do), so that every user could change the installed programs"
+  ${ElseIf} $0 <> 0
+    StrCpy $Refusal "the rights on $INSTDIR could not be read (error $0)"
+  ${EndIf}
+FunctionEnd
+
+; The helpers that edit PATH and set the folder's rights, in the
+; installer's temporary folder.
 Function UnpackHelper
   InitPluginsDir
   ${IfNot} ${FileExists} "$PLUGINSDIR\pathentry.exe"
     File "/oname=$PLUGINSDIR\pathentry.exe" "${PATHENTRY}"
+  ${EndIf}
+  ${IfNot} ${FileExists} "$PLUGINSDIR\folderrights.exe"
+    File "/oname=$PLUGINSDIR\folderrights.exe" "${FOLDERRIGHTS}"
   ${EndIf}
 FunctionEnd
 
@@ -725,6 +751,16 @@ Section "Quomira100" SectionProgram
   ; whatever is written after them can be uninstalled.
   ClearErrors
   SetOutPath "$INSTDIR"
+  ; The folders made get Program Files' protection before anything is put
+  ; in them, so that what is put there inherits it.
+  ${If} $FolderExisted == 0
+    Call UnpackHelper
+    ExecWait '"$PLUGINSDIR\folderrights.exe" protect "$INSTDIR" $Parents' $0
+    ${If} ${Errors}
+    ${OrIf} $0 <> 0
+      !insertmacro Fail "The rights on $INSTDIR could not be set (error $0)."
+    ${EndIf}
+  ${EndIf}
   FileOpen $9 "$INSTDIR\${LIST}" w
   ${If} ${Errors}
     !insertmacro Fail "$INSTDIR\${LIST} could not be written."

@@ -13,6 +13,7 @@
 #include "tests/support/stringify.h"
 #include "tests/support/wait.h"
 
+#include <aclapi.h>
 #include <algorithm>
 #include <doctest/doctest.h>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sddl.h>
 #include <shlobj.h>
 #include <sstream>
 #include <string>
@@ -1018,5 +1020,205 @@ TEST_CASE_FIXTURE(CleanMachine, "an older version over a newer one")
     CHECK(install() == 0);
     CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "1.00");
     REQUIRE(uninstall() == 0);
+    CHECK(systemPath() == before);
+}
+
+namespace {
+
+// A folder's rights as the system gives them back: whether they are its own
+// (inheriting nothing), its owner, and its entries as SID, mask and flags.
+struct FolderRights
+{
+    bool own = false;
+    std::string owner;
+    std::vector<std::string> entries;
+};
+
+std::string sidText(PSID sid)
+{
+    wchar_t* text = nullptr;
+    if (!ConvertSidToStringSidW(sid, &text))
+        return "?";
+    std::string result = utf8(text);
+    LocalFree(text);
+    return result;
+}
+
+FolderRights rightsOf(const fs::path& path)
+{
+    FolderRights rights;
+    PSID owner = nullptr;
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    REQUIRE(GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT,
+                OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr, &dacl,
+                nullptr, &descriptor)
+        == ERROR_SUCCESS);
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(descriptor, &control, &revision);
+    rights.own = control & SE_DACL_PROTECTED;
+    rights.owner = owner ? sidText(owner) : "";
+    for (DWORD index = 0; dacl && index < dacl->AceCount; ++index) {
+        void* ace = nullptr;
+        REQUIRE(GetAce(dacl, index, &ace));
+        const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(ace);
+        std::ostringstream entry;
+        entry << (allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE ? "allow " : "other ")
+              << sidText(const_cast<DWORD*>(&allowed->SidStart)) << " " << std::hex << allowed->Mask
+              << " " << static_cast<int>(allowed->Header.AceFlags);
+        rights.entries.push_back(entry.str());
+    }
+    LocalFree(descriptor);
+    return rights;
+}
+
+// Everyone (S-1-1-0) may change the folder and what is in it; Wine keeps
+// that, as the mode bits for others.
+void letEveryoneChange(const fs::path& folder)
+{
+    BYTE everyone[SECURITY_MAX_SID_SIZE] {};
+    DWORD size = sizeof everyone;
+    REQUIRE(CreateWellKnownSid(WinWorldSid, nullptr, everyone, &size));
+    EXPLICIT_ACCESSW access {};
+    access.grfAccessPermissions = FILE_ALL_ACCESS;
+    access.grfAccessMode = GRANT_ACCESS;
+    access.grfInheritance = SUB_CONTAINERS_AND_OBJECTS_INHERIT;
+    access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+    access.Trustee.ptstrName = reinterpret_cast<wchar_t*>(everyone);
+    PACL acl = nullptr;
+    REQUIRE(SetEntriesInAclW(1, &access, nullptr, &acl) == ERROR_SUCCESS);
+    REQUIRE(SetNamedSecurityInfoW(const_cast<wchar_t*>(folder.c_str()), SE_FILE_OBJECT,
+                DACL_SECURITY_INFORMATION, nullptr, nullptr, acl, nullptr)
+        == ERROR_SUCCESS);
+    LocalFree(acl);
+}
+
+// This test's own account, which runs setup.
+std::string ownAccount()
+{
+    HANDLE token = nullptr;
+    REQUIRE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    BYTE data[256] {};
+    DWORD size = sizeof data;
+    const BOOL read = GetTokenInformation(token, TokenUser, data, size, &size);
+    CloseHandle(token);
+    REQUIRE(read);
+    return sidText(reinterpret_cast<TOKEN_USER*>(data)->User.Sid);
+}
+
+// Whether the system keeps a folder's entries as they are set (Windows), or
+// only what they come to in Unix mode bits (Wine).
+bool entriesKept()
+{
+    const fs::path probe = scratch / "probe";
+    fs::create_directories(probe);
+    BYTE admins[SECURITY_MAX_SID_SIZE] {};
+    DWORD size = sizeof admins;
+    REQUIRE(CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, admins, &size));
+    BYTE buffer[256] {};
+    auto* acl = reinterpret_cast<ACL*>(buffer);
+    REQUIRE(InitializeAcl(acl, sizeof buffer, ACL_REVISION));
+    REQUIRE(AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, admins));
+    REQUIRE(SetNamedSecurityInfoW(const_cast<wchar_t*>(probe.c_str()), SE_FILE_OBJECT,
+                DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                acl, nullptr)
+        == ERROR_SUCCESS);
+    const bool kept = rightsOf(probe).own;
+    removeFolder(scratch);
+    return kept;
+}
+
+constexpr ACCESS_MASK changing =
+    FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER;
+
+} // namespace
+
+TEST_CASE_FIXTURE(CleanMachine, "a per-machine folder only administrators can change")
+{
+    // Where the system keeps the entries, they are Program Files' own; under
+    // Wine, which keeps what they come to for the owner and for others in
+    // the mode bits, that no one else may change anything (run with no
+    // umask, the folders made would let everyone write without them).
+    const bool kept = entriesKept();
+    if (!kept)
+        MESSAGE("this system keeps no entries of a folder's rights: read back as mode bits only");
+    std::ostringstream all;
+    all << std::hex << FILE_ALL_ACCESS;
+    std::ostringstream readExecute;
+    readExecute << std::hex << (FILE_GENERIC_READ | FILE_GENERIC_EXECUTE);
+    const std::vector<std::string> programFiles { "allow S-1-5-32-544 " + all.str() + " 3",
+        "allow S-1-5-18 " + all.str() + " 3", "allow S-1-5-32-545 " + readExecute.str() + " 3" };
+    const std::string self = ownAccount();
+    const auto onlyAdministratorsChange = [&](const fs::path& path) {
+        INFO(utf8(path.wstring()));
+        const FolderRights rights = rightsOf(path);
+        CHECK((rights.owner == "S-1-5-32-544" || rights.owner == self));
+        for (const std::string& entry : rights.entries) {
+            std::istringstream fields(entry);
+            std::string kind;
+            std::string sid;
+            ACCESS_MASK mask = 0;
+            fields >> kind >> sid >> std::hex >> mask;
+            INFO(entry);
+            if (kind == "allow" && sid != "S-1-5-32-544" && sid != "S-1-5-18" && sid != self)
+                CHECK((mask & changing) == 0);
+        }
+        return rights;
+    };
+
+    SUBCASE("made outside Program Files: Program Files' protection, its own")
+    {
+        // The install makes the test's folder and Quomira100 in it: each gets
+        // it, and what is installed inherits it.
+        REQUIRE(install(L" /D=" + scratch.wstring()) == 0);
+        for (const fs::path& folder : { scratch / "Quomira100", scratch }) {
+            const FolderRights rights = onlyAdministratorsChange(folder);
+            if (kept) {
+                CHECK(rights.own);
+                CHECK(rights.owner == "S-1-5-32-544");
+                CHECK(rights.entries == programFiles);
+            }
+        }
+        // Windows gives a file what its folder passes on; Wine makes it from
+        // its server's umask alone.
+        if (kept)
+            onlyAdministratorsChange(scratch / "Quomira100" / "Uninstall.exe");
+        // The PATH entry names it.
+        CHECK(pathEntries(systemPath(), scratch / "Quomira100") == 1);
+        REQUIRE(uninstall() == 0);
+    }
+
+    SUBCASE("made in Program Files: what it inherits from there, where that is safe")
+    {
+        REQUIRE(install() == 0);
+        onlyAdministratorsChange(defaultFolder());
+        if (kept)
+            CHECK_FALSE(rightsOf(defaultFolder()).own);
+        REQUIRE(uninstall() == 0);
+    }
+
+    SUBCASE("there already, and users may change it, or move a folder above it: refused")
+    {
+        const struct
+        {
+            const char* name;
+            fs::path weak; // the folder users may change
+            fs::path asked;
+        } rows[] {
+            { "the folder itself", scratch / "Quomira100", scratch },
+            { "the folder above it", scratch / "Tools", scratch / "Tools" / "Sub" },
+        };
+        for (const auto& row : rows) {
+            INFO(std::string(row.name));
+            fs::create_directories(row.weak);
+            letEveryoneChange(row.weak);
+            CHECK(install(L" /D=" + row.asked.wstring()) == failed);
+            CHECK(fs::is_empty(row.weak));
+            CHECK_FALSE(uninstallKeyExists());
+            CHECK(systemPath() == before);
+            removeFolder(scratch);
+        }
+    }
     CHECK(systemPath() == before);
 }

@@ -6,7 +6,8 @@
 # mode bits, and its server makes the folders: there, a folder made and not
 # protected lets everyone write, as one made under C:\ on Windows lets every
 # user change it through what it inherits. The prefix itself is made with
-# the usual umask, so that its own folders are not everyone's.
+# the usual umask, so that its own folders are not everyone's, and afresh
+# each time, so that no earlier run's leftovers count.
 # Usage: rights_test.sh PREFIX WINE-RUN INSTALLER-TEST
 set -eu
 WINEPREFIX=$1
@@ -14,9 +15,12 @@ export WINEPREFIX
 wine_run=$2
 test_exe=$3
 stop() {
+  [ -d "$WINEPREFIX" ] || return 0
   wineserver -k </dev/null >/dev/null 2>&1 || true
   wineserver -w </dev/null >/dev/null 2>&1 || true
 }
+stop
+rm -rf "$WINEPREFIX"
 (umask 022 && "$wine_run" cmd /c exit)
 stop
 trap stop EXIT

@@ -12,6 +12,7 @@
 #include "runtime/win32/startup.h"
 #include "runtime/win32/text.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <stdexcept>
 #include <string>
@@ -139,6 +140,26 @@ FormWindow::FormWindow(const FormDef& form, FormEvents events, MessageBoxes& box
     layout(dpiOf(window_));
     if (dpi_ != dpi)
         fitFrame();
+    if (form.clientOrigin)
+        keepOnScreen();
+}
+
+// A form placed by its description stays within its monitor's work area, as
+// a dialog does: grown with a large font, it might otherwise pass its edge.
+void FormWindow::keepOnScreen()
+{
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT& work = monitor.rcWork;
+    const int x =
+        std::max(work.left, std::min(frame.left, work.right - (frame.right - frame.left)));
+    const int y = std::max(work.top, std::min(frame.top, work.bottom - (frame.bottom - frame.top)));
+    if (x != frame.left || y != frame.top)
+        SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The window's size for its client area at the places' DPI.
@@ -443,6 +464,8 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == SPI_SETNONCLIENTMETRICS) {
             layout(dpi_);
             fitFrame();
+            if (description().clientOrigin)
+                keepOnScreen();
         }
         break;
     case WM_CLOSE:

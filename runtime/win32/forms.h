@@ -77,6 +77,7 @@ private:
     void createControls();
     void layout(int dpi);
     void fitFrame();
+    void keepOnScreen();
     const Control& find(std::string_view name) const;
     void command(WORD id, WORD code, HWND from);
     void focusChanged(const Control& control);

@@ -19,6 +19,7 @@
 ;   FILES      an include file defining the macro ForEachFile, which inserts
 ;              the macro named by its argument once for each staged file name
 ;   PATHENTRY  the helper that adds the folder to PATH and takes it out again
+;   FOLDERRIGHTS the helper that checks and sets the rights on the folder
 ;   PROGRAM    the file the Start menu entry opens
 ;   ICON       the application's icon
 
@@ -33,8 +34,8 @@ SetDateSave off
 !define NAME "Quomira100"
 ; VERSION ("1.00") and VERSION_QUAD ("1.0.0.0") come from the build
 ; (packaging/windows/CMakeLists.txt), which has them from the project's version.
-!ifndef VERSION | VERSION_QUAD
-  !error "makensis needs -DVERSION=... and -DVERSION_QUAD=..."
+!ifndef VERSION | VERSION_QUAD | FOLDERRIGHTS
+  !error "makensis needs -DVERSION=..., -DVERSION_QUAD=... and -DFOLDERRIGHTS=..."
 !endif
 !define PUBLISHER "the Quomira100 developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
@@ -54,6 +55,7 @@ SetDateSave off
 !include "FileFunc.nsh"
 !include "Sections.nsh"
 !include "TextFunc.nsh"
+!include "WordFunc.nsh"
 !include "${FILES}"
 
 Name "Quomira ${VERSION}"
@@ -225,6 +227,28 @@ FunctionEnd
 !insertmacro DefineTakeLock ""
 !insertmacro DefineTakeLock "un."
 
+; Sets $0 to "folder", "file" or "" (nothing there) for the path $1. The
+; attributes, not FileExists "$1\*.*", which finds nothing in an empty
+; drive's root (it has no "." or "..").
+Function PathKind
+  StrCpy $0 $1 1 -1
+  ${If} $0 == ":"
+    System::Call 'kernel32::GetFileAttributesW(w "$1\") i.r0'
+  ${Else}
+    System::Call 'kernel32::GetFileAttributesW(w r1) i.r0'
+  ${EndIf}
+  ${If} $0 = -1
+    StrCpy $0 ""
+  ${Else}
+    IntOp $0 $0 & 0x10
+    ${If} $0 <> 0
+      StrCpy $0 "folder"
+    ${Else}
+      StrCpy $0 "file"
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
 ; $1 becomes the folder above $1 ("" above a drive or a share).
 !macro DefineParentOf un
 Function ${un}ParentOf
@@ -313,24 +337,72 @@ Function OwnFolder
 FunctionEnd
 
 ; /D= as it was given: NSIS puts a folder it finds invalid aside for its
-; default, and drops the characters it does not like from whatever is put in
-; $INSTDIR, and the folder asked for must not quietly become another. Sets
-; $Asked, and $INSTDIR as far as NSIS takes it, to it, if given.
+; default, drops the characters it does not like from whatever is put in
+; $INSTDIR, and sees /D= only in capitals and unquoted; the folder asked for
+; must not quietly become another. As Windows' own tools read their options,
+; /D= is matched in any case, and may be quoted ("/D=C:\My Tools" or
+; /D="C:\My Tools"); as NSIS has it, it comes last and takes the rest of the
+; command line, spaces and all (what follows a misplaced one becomes part of
+; the folder, which then holds a / and is refused). Sets $Asked, and
+; $INSTDIR as far as NSIS takes it, to it, if given.
 Function FolderAskedFor
   StrCpy $Asked ""
   System::Call 'kernel32::GetCommandLineW() w.r0'
   StrLen $1 $0
-  IntOp $1 $1 - 4
+  ; Past the program's name, quoted or not.
   StrCpy $2 0
-  ${DoWhile} $2 <= $1
-    StrCpy $3 $0 4 $2
-    ${If} $3 S== " /D="
-      IntOp $2 $2 + 4
+  StrCpy $3 $0 1
+  ${If} $3 == '"'
+    StrCpy $2 1
+    ${Do}
+      StrCpy $3 $0 1 $2
+      IntOp $2 $2 + 1
+      ${IfThen} $3 == '"' ${|} ${ExitDo} ${|}
+      ${IfThen} $2 >= $1 ${|} ${ExitDo} ${|}
+    ${Loop}
+  ${EndIf}
+  ${DoWhile} $2 < $1
+    StrCpy $3 $0 1 $2
+    IntOp $2 $2 + 1
+    ${If} $3 == " "
+      ; StrCmp (==) compares without regard to case.
+      StrCpy $3 $0 3 $2
+      StrCpy $4 $0 4 $2
+      ${If} $3 == "/D="
+        IntOp $2 $2 + 3
+        StrCpy $5 ""
+      ${ElseIf} $4 == '"/D='
+        IntOp $2 $2 + 4
+        StrCpy $5 '"'
+      ${Else}
+        ${Continue}
+      ${EndIf}
       StrCpy $Asked $0 "" $2
+      ; The spaces after the last argument are no part of it.
+      ${Do}
+        StrCpy $3 $Asked 1 -1
+        ${IfThen} $3 != " " ${|} ${ExitDo} ${|}
+        StrCpy $Asked $Asked -1
+      ${Loop}
+      StrCpy $3 $Asked 1 -1
+      StrCpy $4 $Asked 1
+      StrLen $6 $Asked
+      ${If} $5 == '"'
+      ${AndIf} $3 == '"'
+        StrCpy $Asked $Asked -1
+      ${ElseIf} $5 == ""
+      ${AndIf} $4 == '"'
+      ${AndIf} $3 == '"'
+      ${AndIf} $6 >= 2
+        StrCpy $Asked $Asked -1 1
+      ${EndIf}
+      ; A quote left over is refused with the folder (CheckFolder).
+      ${If} $Asked == ""
+        StrCpy $Asked '"'
+      ${EndIf}
       StrCpy $INSTDIR $Asked
       Return
     ${EndIf}
-    IntOp $2 $2 + 1
   ${Loop}
 FunctionEnd
 
@@ -414,33 +486,58 @@ Function CheckFolder
     ${EndIf}
   ${EndIf}
   ; The nearest folder that exists must be a folder; those below it are made.
-  ${If} ${FileExists} "$INSTDIR"
-  ${AndIfNot} ${FileExists} "$INSTDIR\*.*"
+  StrCpy $1 $INSTDIR
+  Call PathKind
+  ${If} $0 == "file"
     StrCpy $Refusal "$INSTDIR is a file"
     Return
   ${EndIf}
-  StrCpy $1 $INSTDIR
-  ${DoUntil} ${FileExists} "$1\*.*"
+  ${DoUntil} $0 == "folder"
     Call ParentOf
     ${If} $1 == ""
       StrCpy $Refusal "no folder above $INSTDIR exists"
       Return
     ${EndIf}
-    ${If} ${FileExists} "$1"
-    ${AndIfNot} ${FileExists} "$1\*.*"
+    Call PathKind
+    ${If} $0 == "file"
       StrCpy $Refusal "$1 is a file"
       Return
     ${EndIf}
-    ${IfNotThen} ${FileExists} "$1\*.*" ${|} IntOp $Parents $Parents + 1 ${|}
+    ${IfThen} $0 == "" ${|} IntOp $Parents $Parents + 1 ${|}
   ${Loop}
+  Call CheckRights
+  ${IfThen} $Refusal != "" ${|} Return ${|}
   Call CheckPathStep
 FunctionEnd
 
-; The helper that edits PATH, in the installer's temporary folder.
+; Only administrators may change a per-machine install: its uninstaller is
+; run elevated, and its folder is on the system PATH. A folder that is there
+; already must be one that only they can change, and the folders above it
+; ones that only they can move away; the drive must keep rights at all.
+Function CheckRights
+  Call UnpackHelper
+  ClearErrors
+  ExecWait '"$PLUGINSDIR\folderrights.exe" check "$INSTDIR"' $0
+  ${If} ${Errors}
+    StrCpy $Refusal "the rights helper could not be run"
+  ${ElseIf} $0 = 6
+    StrCpy $Refusal "users other than administrators can change $INSTDIR or move a folder above it, and with it the installed programs, which administrators run"
+  ${ElseIf} $0 = 7
+    StrCpy $Refusal "the drive of $INSTDIR keeps no rights (as FAT drives do), so that every user could change the installed programs"
+  ${ElseIf} $0 <> 0
+    StrCpy $Refusal "the rights on $INSTDIR could not be read (error $0)"
+  ${EndIf}
+FunctionEnd
+
+; The helpers that edit PATH and set the folder's rights, in the
+; installer's temporary folder.
 Function UnpackHelper
   InitPluginsDir
   ${IfNot} ${FileExists} "$PLUGINSDIR\pathentry.exe"
     File "/oname=$PLUGINSDIR\pathentry.exe" "${PATHENTRY}"
+  ${EndIf}
+  ${IfNot} ${FileExists} "$PLUGINSDIR\folderrights.exe"
+    File "/oname=$PLUGINSDIR\folderrights.exe" "${FOLDERRIGHTS}"
   ${EndIf}
 FunctionEnd
 
@@ -479,9 +576,45 @@ FunctionEnd
 
 ; Started by explorer.exe, which runs with the rights of the user who is
 ; signed in, the program is no child of setup and has none of its
-; administrator rights (nor has what it starts, System Info's tool).
+; administrator rights (nor has what it starts, System Info's tool). Where
+; there is no explorer.exe (Server Core), it is started by setup itself only
+; if that gives it no rights beyond the user's: setup's token is not the
+; elevated half of a split one (UAC off, or the built-in Administrator). A
+; start that fails, or that is not made, is said, with the program's path.
 Function StartAsUser
-  Exec '"$WINDIR\explorer.exe" "$INSTDIR\${PROGRAM}"'
+  StrCpy $1 "$INSTDIR\${PROGRAM}"
+  StrCpy $2 ""
+  ${If} ${FileExists} "$WINDIR\explorer.exe"
+    ClearErrors
+    Exec '"$WINDIR\explorer.exe" "$1"'
+    ${IfNotThen} ${Errors} ${|} Return ${|}
+    StrCpy $2 "$WINDIR\explorer.exe could not be started."
+  ${Else}
+    Call ElevationType
+    ${If} $0 = 2
+      StrCpy $2 "Setup runs with administrator rights that the program must not get, and without Windows Explorer ($WINDIR\explorer.exe) it cannot be started with yours."
+    ${Else}
+      ClearErrors
+      Exec '"$1"'
+      ${IfNotThen} ${Errors} ${|} Return ${|}
+      StrCpy $2 "It could not be started."
+    ${EndIf}
+  ${EndIf}
+  MessageBox MB_OK|MB_ICONEXCLAMATION "Quomira100 was not started. $2$\r$\n$\r$\nStart it from the Start menu, or run $1"
+FunctionEnd
+
+; Sets $0 to setup's token elevation type: 1 not split (UAC off, or the
+; built-in Administrator), 2 the elevated half of a split token, 3 the
+; limited half; 0 where it cannot be read.
+Function ElevationType
+  StrCpy $0 0
+  ; TOKEN_QUERY, TokenElevationType (18)
+  System::Call 'advapi32::OpenProcessToken(p -1, i 8, *p .r3) i.r4'
+  ${If} $4 <> 0
+    System::Call 'advapi32::GetTokenInformation(p r3, i 18, *i .r0, i 4, *i .r4) i.r5'
+    ${IfThen} $5 = 0 ${|} StrCpy $0 0 ${|}
+    System::Call 'kernel32::CloseHandle(p r3)'
+  ${EndIf}
 FunctionEnd
 
 !macro ListName name
@@ -618,6 +751,16 @@ Section "Quomira100" SectionProgram
   ; whatever is written after them can be uninstalled.
   ClearErrors
   SetOutPath "$INSTDIR"
+  ; The folders made get Program Files' protection before anything is put
+  ; in them, so that what is put there inherits it.
+  ${If} $FolderExisted == 0
+    Call UnpackHelper
+    ExecWait '"$PLUGINSDIR\folderrights.exe" protect "$INSTDIR" $Parents' $0
+    ${If} ${Errors}
+    ${OrIf} $0 <> 0
+      !insertmacro Fail "The rights on $INSTDIR could not be set (error $0)."
+    ${EndIf}
+  ${EndIf}
   FileOpen $9 "$INSTDIR\${LIST}" w
   ${If} ${Errors}
     !insertmacro Fail "$INSTDIR\${LIST} could not be written."
@@ -740,6 +883,23 @@ Section "-Done"
   ${EndIf}
 SectionEnd
 
+; An older version over a newer one is asked for interactively and refused
+; under /S, unless /DOWNGRADE asks for it.
+Function RefuseDowngrade
+  ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+  ${IfThen} $1 == "" ${|} Return ${|}
+  ${VersionCompare} "${VERSION}" $1 $2
+  ${IfThen} $2 <> 2 ${|} Return ${|}
+  ${GetParameters} $3
+  ClearErrors
+  ${GetOptions} $3 "/DOWNGRADE" $4
+  ${IfNotThen} ${Errors} ${|} Return ${|}
+  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Quomira $1 is installed in $Registered, a newer version than this one, Quomira ${VERSION}.$\r$\n$\r$\nReplace it with the older Quomira ${VERSION}?" /SD IDNO IDYES older
+  SetErrorLevel ${REFUSED}
+  Quit
+  older:
+FunctionEnd
+
 Function .onInit
   SetRegView 64
   SetShellVarContext all
@@ -756,16 +916,24 @@ Function .onInit
   ${IfNot} ${Errors}
     !insertmacro UnselectSection ${SectionPath}
   ${EndIf}
-  ; A copy installed already is updated where it is (its list says so); a
-  ; registration whose folder has gone is replaced.
+  ; A copy installed already is updated where it is (its list says so), and
+  ; a /D= that names another folder is refused: the copy is not moved, nor
+  ; a second one made. A registration whose folder has gone is replaced.
+  Call FolderAskedFor
+  Call OwnFolder
   ReadRegStr $Registered HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $Registered != ""
   ${AndIf} ${FileExists} "$Registered\${LIST}"
+    ${If} $Asked != ""
+    ${AndIf} $INSTDIR != $Registered
+      MessageBox MB_OK|MB_ICONSTOP "Quomira100 is installed in $Registered and is updated there, not in $INSTDIR. To install it elsewhere, uninstall it first." /SD IDOK
+      SetErrorLevel ${REFUSED}
+      Quit
+    ${EndIf}
     StrCpy $INSTDIR $Registered
+    Call RefuseDowngrade
   ${Else}
     StrCpy $Registered ""
-    Call FolderAskedFor
-    Call OwnFolder
   ${EndIf}
   Call WaitUntilNotRunning
   ${If} $0 <> 0

@@ -45,7 +45,7 @@ TextSize measured(
 
 } // namespace
 
-HFONT captionFont(HWND window, const FormDef& form, int dpi)
+HFONT captionFont(HWND window, const FormDef& form, int dpi, int layoutDpi)
 {
     LOGFONTW face = messageFont(dpi);
     // A positive height is a cell height, which this rule does not shrink.
@@ -57,13 +57,13 @@ HFONT captionFont(HWND window, const FormDef& form, int dpi)
             candidate.lfHeight = -static_cast<LONG>(height);
             HFONT font = CreateFontIndirectW(&candidate);
             const HGDIOBJ old = SelectObject(dc, font);
-            const TextSize size = measured(dc, form, control, text, dpi);
+            const TextSize size = measured(dc, form, control, text, layoutDpi);
             SelectObject(dc, old);
             DeleteObject(font);
             return size;
         };
-        face.lfHeight =
-            -static_cast<LONG>(fittingCaptionSize(form, -face.lfHeight, 1, measure, dpi, smallest));
+        face.lfHeight = -static_cast<LONG>(
+            fittingCaptionSize(form, -face.lfHeight, 1, measure, layoutDpi, smallest));
         ReleaseDC(window, dc);
     }
     return CreateFontIndirectW(&face);

@@ -9,9 +9,11 @@
 
 namespace runtime::win32 {
 
-// The font that the captions of `form` are drawn in at `dpi`: the platform's
-// message font, at the size `fittingCaptionSize` finds with the captions
-// measured in `window`'s device context. The caller owns it.
-HFONT captionFont(HWND window, const FormDef& form, int dpi);
+// The font that the captions of `form` are drawn in at `dpi`, its places laid
+// out at `layoutDpi` (layoutDpi(dpi), which grows them with the font): the
+// platform's message font, made smaller only where a caption still does not
+// fit, at the size `fittingCaptionSize` finds with the captions measured in
+// `window`'s device context. The caller owns it.
+HFONT captionFont(HWND window, const FormDef& form, int dpi, int layoutDpi);
 
 } // namespace runtime::win32

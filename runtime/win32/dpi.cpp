@@ -3,6 +3,8 @@
 
 #include "runtime/win32/dpi.h"
 
+#include <algorithm>
+
 namespace runtime::win32 {
 
 namespace {
@@ -63,6 +65,13 @@ LOGFONTW messageFont(int dpi)
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, dpi, systemDpi());
     return metrics.lfMessageFont;
+}
+
+int layoutDpi(int dpi)
+{
+    const LONG height = messageFont(dpi).lfHeight;
+    const int font = static_cast<int>(height < 0 ? -height : height);
+    return std::max(dpi, MulDiv(font, 96, describedFontPixels));
 }
 
 } // namespace runtime::win32

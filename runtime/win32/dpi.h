@@ -31,4 +31,15 @@ RECT frameFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, boo
 // The platform's message font at `dpi`.
 LOGFONTW messageFont(int dpi);
 
+// The forms' places are described for a message font of 12 pixels at 96 DPI
+// (9 points), as on the page, where a described pixel is a twelfth of the
+// form's font size.
+inline constexpr int describedFontPixels = 12;
+
+// The DPI a form's places are laid out at, on a screen of `dpi`: `dpi`
+// scaled by the user's message font against the described one, as dialog
+// units scale with a dialog's font, so that the boxes grow with the text.
+// Never below `dpi`: a smaller font leaves the places as described.
+int layoutDpi(int dpi);
+
 } // namespace runtime::win32

@@ -12,6 +12,7 @@
 #include "runtime/win32/startup.h"
 #include "runtime/win32/text.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <stdexcept>
 #include <string>
@@ -119,8 +120,9 @@ FormWindow::FormWindow(const FormDef& form, FormEvents events, MessageBoxes& box
     }
 
     const int dpi = systemDpi();
-    const RECT frame = frameFor(twipsToPixels(form.clientWidth, dpi),
-        twipsToPixels(form.clientHeight, dpi), style, exStyle, menu != nullptr, dpi);
+    const int places = layoutDpi(dpi);
+    const RECT frame = frameFor(twipsToPixels(form.clientWidth, places),
+        twipsToPixels(form.clientHeight, places), style, exStyle, menu != nullptr, dpi);
     int x = CW_USEDEFAULT;
     int y = CW_USEDEFAULT;
     if (form.clientOrigin) {
@@ -135,14 +137,42 @@ FormWindow::FormWindow(const FormDef& form, FormEvents events, MessageBoxes& box
             "the window of the form " + std::string(form.name) + " could not be made");
 
     createControls();
-    dpi_ = dpiOf(window_);
-    layout(dpi_);
-    if (dpi_ != dpi) {
-        const RECT scaled = frameFor(twipsToPixels(form.clientWidth, dpi_),
-            twipsToPixels(form.clientHeight, dpi_), style, exStyle, menu != nullptr, dpi_);
-        SetWindowPos(window_, nullptr, 0, 0, scaled.right - scaled.left, scaled.bottom - scaled.top,
-            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    layout(dpiOf(window_));
+    if (dpi_ != dpi)
+        fitFrame();
+    if (form.clientOrigin)
+        keepOnScreen();
+}
+
+// A form placed by its description stays within its monitor's work area, as
+// a dialog does: grown with a large font, it might otherwise pass its edge.
+void FormWindow::keepOnScreen()
+{
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    MONITORINFO monitor {};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT& work = monitor.rcWork;
+    const int x =
+        std::max(work.left, std::min(frame.left, work.right - (frame.right - frame.left)));
+    const int y = std::max(work.top, std::min(frame.top, work.bottom - (frame.bottom - frame.top)));
+    if (x != frame.left || y != frame.top)
+        SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window's size for its client area at the places' DPI.
+void FormWindow::fitFrame()
+{
+    const FormDef& form = description();
+    const RECT frame = frameFor(twipsToPixels(form.clientWidth, layoutDpi_),
+        twipsToPixels(form.clientHeight, layoutDpi_),
+        static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
+        static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), GetMenu(window_) != nullptr,
+        dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 FormWindow::~FormWindow()
@@ -197,7 +227,7 @@ void FormWindow::createControls()
                 pictures_.push_back(control->picture);
             break;
         }
-        const RECT place = placeRect(def->place, dpi_);
+        const RECT place = placeRect(def->place, layoutDpi_);
         control->window = CreateWindowExW(exStyle, windowClass, text.c_str(), style, place.left,
             place.top, place.right - place.left, place.bottom - place.top, window_,
             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(control->id)), instance, nullptr);
@@ -220,9 +250,10 @@ void FormWindow::createControls()
 void FormWindow::layout(int dpi)
 {
     dpi_ = dpi;
-    HFONT font = captionFont(window_, description(), dpi);
+    layoutDpi_ = layoutDpi(dpi);
+    HFONT font = captionFont(window_, description(), dpi, layoutDpi_);
     for (const auto& control : controls_) {
-        const RECT place = placeRect(control->def->place, dpi);
+        const RECT place = placeRect(control->def->place, layoutDpi_);
         SetWindowPos(control->window, nullptr, place.left, place.top, place.right - place.left,
             place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -231,7 +262,7 @@ void FormWindow::layout(int dpi)
         DeleteObject(font_);
     font_ = font;
     clipCaptions(
-        description(), [this](const ControlDef& def) { return find(def.name).window; }, dpi);
+        description(), [this](const ControlDef& def) { return find(def.name).window; }, layoutDpi_);
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -403,7 +434,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         for (const auto& control : controls_) {
             if (control->window != item->hwndItem)
                 continue;
-            drawPicture(item->hDC, item->rcItem, control->picture);
+            drawPicture(item->hDC, item->rcItem, control->picture, dpi_);
             return TRUE;
         }
         break;
@@ -411,7 +442,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window_, &paint);
-        paintLines(dc, description().lines, dpi_);
+        paintLines(dc, description().lines, layoutDpi_);
         EndPaint(window_, &paint);
         return 0;
     }
@@ -434,6 +465,15 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_SETTINGCHANGE:
+        // The user's message font changed: the captions and places follow it.
+        if (wParam == SPI_SETNONCLIENTMETRICS) {
+            layout(dpi_);
+            fitFrame();
+            if (description().clientOrigin)
+                keepOnScreen();
+        }
+        break;
     case WM_CLOSE:
         closeRequested();
         return 0;

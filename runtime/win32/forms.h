@@ -76,6 +76,8 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
     void layout(int dpi);
+    void fitFrame();
+    void keepOnScreen();
     const Control& find(std::string_view name) const;
     void command(WORD id, WORD code, HWND from);
     void focusChanged(const Control& control);
@@ -83,6 +85,7 @@ private:
 
     HWND window_ = nullptr;
     int dpi_ = 96;
+    int layoutDpi_ = 96; // layoutDpi(dpi_): the places grow with the font
     HFONT font_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<HBITMAP> pictures_;

@@ -65,17 +65,28 @@ HBITMAP loadPicture(std::string_view fileName)
     return bitmap;
 }
 
-void drawPicture(HDC dc, const RECT& area, HBITMAP picture)
+void drawPicture(HDC dc, const RECT& area, HBITMAP picture, int dpi)
 {
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
     if (!picture)
         return;
-    // At its own size from the top left corner: neither stretched nor cropped.
+    // At its own size from the top left corner: neither stretched nor cropped
+    // beyond the DPI's scale, and smoothed where it is scaled.
     BITMAP size {};
     GetObjectW(picture, sizeof size, &size);
     HDC source = CreateCompatibleDC(dc);
     const HGDIOBJ old = SelectObject(source, picture);
-    BitBlt(dc, area.left, area.top, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+    const int width = MulDiv(size.bmWidth, dpi, 96);
+    const int height = MulDiv(size.bmHeight, dpi, 96);
+    if (width == size.bmWidth && height == size.bmHeight) {
+        BitBlt(dc, area.left, area.top, width, height, source, 0, 0, SRCCOPY);
+    } else {
+        const int mode = SetStretchBltMode(dc, HALFTONE);
+        SetBrushOrgEx(dc, 0, 0, nullptr);
+        StretchBlt(dc, area.left, area.top, width, height, source, 0, 0, size.bmWidth,
+            size.bmHeight, SRCCOPY);
+        SetStretchBltMode(dc, mode);
+    }
     SelectObject(source, old);
     DeleteDC(source);
 }

@@ -15,7 +15,8 @@ namespace runtime::win32 {
 HBITMAP loadPicture(std::string_view fileName);
 
 // Draws an image control: its face, and `picture` (if any) at its own size
-// from the top left corner of `area`.
-void drawPicture(HDC dc, const RECT& area, HBITMAP picture);
+// from the top left corner of `area`: its pixels taken as at 96 DPI, and so
+// drawn at `dpi` that many times larger.
+void drawPicture(HDC dc, const RECT& area, HBITMAP picture, int dpi);
 
 } // namespace runtime::win32

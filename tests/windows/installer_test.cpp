@@ -13,6 +13,7 @@
 #include "tests/support/stringify.h"
 #include "tests/support/wait.h"
 
+#include <aclapi.h>
 #include <algorithm>
 #include <doctest/doctest.h>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sddl.h>
 #include <shlobj.h>
 #include <sstream>
 #include <string>
@@ -493,10 +495,19 @@ TEST_CASE_FIXTURE(CleanMachine, "installed twice")
     const auto size = uninstallNumber(L"EstimatedSize");
     // The size is that of what was installed, not of what is in the folder.
     writeFile(defaultFolder() / "notes.txt", std::string(200000, 'n'));
-    // A second install goes to the folder of the first, wherever it is asked
-    // to go: one copy, one registration, one PATH entry.
-    CHECK(install(L" /D=" + scratch.wstring()) == 0);
+    // A second install goes to the folder of the first: one copy, one
+    // registration, one PATH entry. Asked for another folder, it refuses and
+    // changes nothing; asked for the first one's, as a user may write it, it
+    // updates it.
+    CHECK(install(L" /D=" + scratch.wstring()) == failed);
     CHECK_FALSE(fs::exists(scratch));
+    CHECK(contents(defaultFolder()).size() == first.size() + 1);
+    CHECK(
+        utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(defaultFolder().wstring()));
+    std::wstring sameInCapitals = defaultFolder().wstring();
+    CharUpperW(sameInCapitals.data());
+    CHECK(install(L" /D=" + sameInCapitals + L"\\") == 0);
+    CHECK(install(L" /D=" + defaultFolder().parent_path().wstring()) == 0);
     auto again = contents(defaultFolder());
     CHECK(again.erase("notes.txt") == 1);
     CHECK(again == first);
@@ -896,5 +907,318 @@ TEST_CASE_FIXTURE(CleanMachine, "a drive's root: a folder of its own in it")
     REQUIRE(uninstall() == 0);
     CHECK(waitUntil([&] { return !fs::exists(folder); }, std::chrono::seconds(30)));
     CHECK(fs::is_directory(L"C:\\"));
+    CHECK(systemPath() == before);
+}
+
+TEST_CASE_FIXTURE(CleanMachine, "the folder asked for, as Windows' own tools read /D=")
+{
+    // In any case, quoted as a whole or in its value, last on the command
+    // line; the folder given is the folder used, or the install is refused.
+    const fs::path spaced = scratch / "My Tools";
+    const struct
+    {
+        const char* name;
+        std::wstring options;
+        std::optional<fs::path> folder; // nothing: refused
+    } rows[] {
+        { "in lower case", L" /d=" + scratch.wstring(), scratch / "Quomira100" },
+        { "the option quoted", L" \"/D=" + spaced.wstring() + L"\"", spaced / "Quomira100" },
+        { "its value quoted", L" /D=\"" + spaced.wstring() + L"\"", spaced / "Quomira100" },
+        { "with spaces and no quotes, last", L" /D=" + spaced.wstring(), spaced / "Quomira100" },
+        { "spaces after it", L" /D=" + scratch.wstring() + L"  ", scratch / "Quomira100" },
+        { "not last: the rest is no folder", L" /D=" + scratch.wstring() + L" /NOPATH", {} },
+        { "a quote left open, as Windows reads one", L" \"/D=" + spaced.wstring(),
+            spaced / "Quomira100" },
+        { "empty", L" /D=", {} },
+    };
+    for (const auto& row : rows) {
+        INFO(std::string(row.name));
+        if (row.folder) {
+            CHECK(install(row.options) == 0);
+            CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L""))
+                == utf8(row.folder->wstring()));
+            CHECK(fs::is_regular_file(*row.folder / "Uninstall.exe"));
+            CHECK_FALSE(fs::exists(defaultFolder()));
+            if (uninstallKeyExists())
+                CHECK(uninstall() == 0);
+        } else {
+            CHECK(install(row.options) == failed);
+        }
+        checkNothingInstalled(before, { defaultFolder(), scratch / "Quomira100" });
+        removeFolder(scratch);
+    }
+}
+
+namespace {
+
+// Whether a drive's root lists nothing at all (std::filesystem cannot ask a
+// root under Wine).
+bool emptyRoot(const std::wstring& drive)
+{
+    WIN32_FIND_DATAW found {};
+    HANDLE search = FindFirstFileW((drive + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    bool empty = true;
+    do
+        empty = empty && (!wcscmp(found.cFileName, L".") || !wcscmp(found.cFileName, L".."));
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    return empty;
+}
+
+} // namespace
+
+// Run by empty_drive_test.sh, which makes the drive.
+TEST_CASE_FIXTURE(CleanMachine, "an empty drive's root is a folder" * doctest::skip())
+{
+    // A drive on an empty folder, as a new volume is: its root lists no "."
+    // and "..".
+    wchar_t name[8] {};
+    REQUIRE(GetEnvironmentVariableW(L"QUOMIRA_EMPTY_DRIVE", name, 8) == 2);
+    const std::wstring drive = name;
+    REQUIRE(emptyRoot(drive));
+    for (const std::wstring& place : { drive + L"\\Apps", drive + L"\\" }) {
+        INFO(utf8(place));
+        CHECK(install(L" /D=" + place) == 0);
+        const fs::path folder = (fs::path(place) / "Quomira100").lexically_normal();
+        CHECK(utf8(uninstallValue(L"InstallLocation").value_or(L"")) == utf8(folder.wstring()));
+        CHECK(fs::is_regular_file(folder / "Uninstall.exe"));
+        REQUIRE(uninstall() == 0);
+        CHECK(waitUntil([&] { return emptyRoot(drive); }, std::chrono::seconds(30)));
+    }
+    CHECK(systemPath() == before);
+}
+
+namespace {
+
+void setDisplayVersion(const wchar_t* version)
+{
+    REQUIRE(RegSetKeyValueW(HKEY_LOCAL_MACHINE, uninstallKey, L"DisplayVersion", REG_SZ, version,
+                static_cast<DWORD>((wcslen(version) + 1) * sizeof(wchar_t)))
+        == ERROR_SUCCESS);
+}
+
+} // namespace
+
+TEST_CASE_FIXTURE(CleanMachine, "an older version over a newer one")
+{
+    REQUIRE(install() == 0);
+    // The copy installed says it is a newer version than this setup's.
+    setDisplayVersion(L"1.10");
+    const auto installed = contents(defaultFolder());
+    const fs::file_time_type written = fs::last_write_time(defaultFolder() / "Quomira100.exe");
+    CHECK(install() == failed);
+    CHECK(fs::last_write_time(defaultFolder() / "Quomira100.exe") == written);
+    CHECK(contents(defaultFolder()) == installed);
+    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "1.10");
+    // Asked for, it goes through.
+    CHECK(install(L" /DOWNGRADE") == 0);
+    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "1.00");
+    // An older one installed is updated without a word.
+    setDisplayVersion(L"0.99");
+    CHECK(install() == 0);
+    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "1.00");
+    REQUIRE(uninstall() == 0);
+    CHECK(systemPath() == before);
+}
+
+namespace {
+
+// A folder's rights as the system gives them back: whether they are its own
+// (inheriting nothing), its owner, and its entries as SID, mask and flags.
+struct FolderRights
+{
+    bool own = false;
+    std::string owner;
+    std::vector<std::string> entries;
+};
+
+std::string sidText(PSID sid)
+{
+    wchar_t* text = nullptr;
+    if (!ConvertSidToStringSidW(sid, &text))
+        return "?";
+    std::string result = utf8(text);
+    LocalFree(text);
+    return result;
+}
+
+FolderRights rightsOf(const fs::path& path)
+{
+    FolderRights rights;
+    PSID owner = nullptr;
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    REQUIRE(GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT,
+                OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr, &dacl,
+                nullptr, &descriptor)
+        == ERROR_SUCCESS);
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(descriptor, &control, &revision);
+    rights.own = control & SE_DACL_PROTECTED;
+    rights.owner = owner ? sidText(owner) : "";
+    for (DWORD index = 0; dacl && index < dacl->AceCount; ++index) {
+        void* ace = nullptr;
+        REQUIRE(GetAce(dacl, index, &ace));
+        const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(ace);
+        std::ostringstream entry;
+        entry << (allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE ? "allow " : "other ")
+              << sidText(const_cast<DWORD*>(&allowed->SidStart)) << " " << std::hex << allowed->Mask
+              << " " << static_cast<int>(allowed->Header.AceFlags);
+        rights.entries.push_back(entry.str());
+    }
+    LocalFree(descriptor);
+    return rights;
+}
+
+// Everyone (S-1-1-0) may change the folder and what is in it; Wine keeps
+// that, as the mode bits for others.
+void letEveryoneChange(const fs::path& folder)
+{
+    BYTE everyone[SECURITY_MAX_SID_SIZE] {};
+    DWORD size = sizeof everyone;
+    REQUIRE(CreateWellKnownSid(WinWorldSid, nullptr, everyone, &size));
+    EXPLICIT_ACCESSW access {};
+    access.grfAccessPermissions = FILE_ALL_ACCESS;
+    access.grfAccessMode = GRANT_ACCESS;
+    access.grfInheritance = SUB_CONTAINERS_AND_OBJECTS_INHERIT;
+    access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+    access.Trustee.ptstrName = reinterpret_cast<wchar_t*>(everyone);
+    PACL acl = nullptr;
+    REQUIRE(SetEntriesInAclW(1, &access, nullptr, &acl) == ERROR_SUCCESS);
+    REQUIRE(SetNamedSecurityInfoW(const_cast<wchar_t*>(folder.c_str()), SE_FILE_OBJECT,
+                DACL_SECURITY_INFORMATION, nullptr, nullptr, acl, nullptr)
+        == ERROR_SUCCESS);
+    LocalFree(acl);
+}
+
+// This test's own account, which runs setup.
+std::string ownAccount()
+{
+    HANDLE token = nullptr;
+    REQUIRE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    BYTE data[256] {};
+    DWORD size = sizeof data;
+    const BOOL read = GetTokenInformation(token, TokenUser, data, size, &size);
+    CloseHandle(token);
+    REQUIRE(read);
+    return sidText(reinterpret_cast<TOKEN_USER*>(data)->User.Sid);
+}
+
+// Whether the system keeps a folder's entries as they are set (Windows), or
+// only what they come to in Unix mode bits (Wine).
+bool entriesKept()
+{
+    const fs::path probe = scratch / "probe";
+    fs::create_directories(probe);
+    BYTE admins[SECURITY_MAX_SID_SIZE] {};
+    DWORD size = sizeof admins;
+    REQUIRE(CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, admins, &size));
+    BYTE buffer[256] {};
+    auto* acl = reinterpret_cast<ACL*>(buffer);
+    REQUIRE(InitializeAcl(acl, sizeof buffer, ACL_REVISION));
+    REQUIRE(AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, admins));
+    REQUIRE(SetNamedSecurityInfoW(const_cast<wchar_t*>(probe.c_str()), SE_FILE_OBJECT,
+                DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                acl, nullptr)
+        == ERROR_SUCCESS);
+    const bool kept = rightsOf(probe).own;
+    removeFolder(scratch);
+    return kept;
+}
+
+constexpr ACCESS_MASK changing =
+    FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER;
+
+} // namespace
+
+TEST_CASE_FIXTURE(CleanMachine, "a per-machine folder only administrators can change")
+{
+    // Where the system keeps the entries, they are Program Files' own; under
+    // Wine, which keeps what they come to for the owner and for others in
+    // the mode bits, that no one else may change anything (run with no
+    // umask, the folders made would let everyone write without them).
+    const bool kept = entriesKept();
+    if (!kept)
+        MESSAGE("this system keeps no entries of a folder's rights: read back as mode bits only");
+    std::ostringstream all;
+    all << std::hex << FILE_ALL_ACCESS;
+    std::ostringstream readExecute;
+    readExecute << std::hex << (FILE_GENERIC_READ | FILE_GENERIC_EXECUTE);
+    const std::vector<std::string> programFiles { "allow S-1-5-32-544 " + all.str() + " 3",
+        "allow S-1-5-18 " + all.str() + " 3", "allow S-1-5-32-545 " + readExecute.str() + " 3" };
+    const std::string self = ownAccount();
+    const auto onlyAdministratorsChange = [&](const fs::path& path) {
+        INFO(utf8(path.wstring()));
+        const FolderRights rights = rightsOf(path);
+        CHECK((rights.owner == "S-1-5-32-544" || rights.owner == self));
+        for (const std::string& entry : rights.entries) {
+            std::istringstream fields(entry);
+            std::string kind;
+            std::string sid;
+            ACCESS_MASK mask = 0;
+            fields >> kind >> sid >> std::hex >> mask;
+            INFO(entry);
+            if (kind == "allow" && sid != "S-1-5-32-544" && sid != "S-1-5-18" && sid != self)
+                CHECK((mask & changing) == 0);
+        }
+        return rights;
+    };
+
+    SUBCASE("made outside Program Files: Program Files' protection, its own")
+    {
+        // The install makes the test's folder and Quomira100 in it: each gets
+        // it, and what is installed inherits it.
+        REQUIRE(install(L" /D=" + scratch.wstring()) == 0);
+        for (const fs::path& folder : { scratch / "Quomira100", scratch }) {
+            const FolderRights rights = onlyAdministratorsChange(folder);
+            if (kept) {
+                CHECK(rights.own);
+                CHECK(rights.owner == "S-1-5-32-544");
+                CHECK(rights.entries == programFiles);
+            }
+        }
+        // Windows gives a file what its folder passes on; Wine makes it from
+        // its server's umask alone.
+        if (kept)
+            onlyAdministratorsChange(scratch / "Quomira100" / "Uninstall.exe");
+        // The PATH entry names it.
+        CHECK(pathEntries(systemPath(), scratch / "Quomira100") == 1);
+        REQUIRE(uninstall() == 0);
+    }
+
+    SUBCASE("made in Program Files: what it inherits from there, where that is safe")
+    {
+        REQUIRE(install() == 0);
+        onlyAdministratorsChange(defaultFolder());
+        if (kept)
+            CHECK_FALSE(rightsOf(defaultFolder()).own);
+        REQUIRE(uninstall() == 0);
+    }
+
+    SUBCASE("there already, and users may change it, or move a folder above it: refused")
+    {
+        const struct
+        {
+            const char* name;
+            fs::path weak; // the folder users may change
+            fs::path asked;
+        } rows[] {
+            { "the folder itself", scratch / "Quomira100", scratch },
+            { "the folder above it", scratch / "Tools", scratch / "Tools" / "Sub" },
+        };
+        for (const auto& row : rows) {
+            INFO(std::string(row.name));
+            fs::create_directories(row.weak);
+            letEveryoneChange(row.weak);
+            CHECK(install(L" /D=" + row.asked.wstring()) == failed);
+            CHECK(fs::is_empty(row.weak));
+            CHECK_FALSE(uninstallKeyExists());
+            CHECK(systemPath() == before);
+            removeFolder(scratch);
+        }
+    }
     CHECK(systemPath() == before);
 }

@@ -10,7 +10,7 @@
 # icons, the script that registers the service worker, and the worker, which
 # keeps every file of the folder as one release.
 
-set(QUOMIRA_WEB_PAGE_SOURCE ${CMAKE_CURRENT_LIST_DIR})
+set(QUOMIRA_WEB_PAGE_SOURCE ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "")
 
 # quomira_web_program(TARGET DIR): links the executable TARGET as the page's
 # program, written to DIR as quomira100.js and quomira100.wasm.

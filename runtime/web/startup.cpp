@@ -42,8 +42,8 @@ void startProgram(const ProjectDescription& project)
     } catch (const FormError& error) {
         // A fault of the program's forms: the page says it cannot start, and
         // the console keeps which form and what.
-        val::global("webForms")["events"].call<void>("cannotStart",
-            std::string("Its form could not be built."), std::string(error.what()));
+        val::global("webForms")["events"].call<void>(
+            "cannotStart", std::string("Its form could not be built."), std::string(error.what()));
         return;
     }
     val::global("webForms")["events"].call<void>("ready");

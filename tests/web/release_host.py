@@ -3,8 +3,9 @@
 """A static host as host.py serves the page (its headers, gzip), for the
 tests of the page's start and of its releases: each path below the root
 serves a folder that a deploy may swap for another; a file may be answered
-with an error status, have its connection dropped halfway through its body
-a number of times, or be held back until the test lets it go; the host
+with an error status, have its connection dropped (before any answer, or
+halfway through its body) a number of times, or be held back until the test
+lets it go; the host
 stops (the network gone) and starts again at the same address."""
 
 import http.server
@@ -33,6 +34,11 @@ class Handler(host.Handler):
             return
         if fault and fault[0] == 'hold':
             fault[1].wait(60)
+        if fault and fault[0] == 'drop' and not fault[2]:
+            # No answer at all: the connection goes.
+            self.connection.shutdown(socket.SHUT_RDWR)
+            self.close_connection = True
+            return
         self.dropping = bool(fault and fault[0] == 'drop')
         super().do_GET()
 
@@ -83,15 +89,16 @@ class ReleaseHost:
         with self.lock:
             self.folders[path] = os.path.abspath(folder)
 
-    def fail(self, path, status=None, drop=0, hold=None):
+    def fail(self, path, status=None, drop=0, halfway=False, hold=None):
         """From now on the file at `path` (a full path, */NAME for NAME in
         every folder, or * for every file) is answered with `status`, has its
-        connection dropped `drop` times, or waits for the event `hold`."""
+        connection dropped `drop` times (before any answer, or `halfway`
+        through the body), or waits for the event `hold`."""
         with self.lock:
             if status:
                 self.faults[path] = ['status', status]
             elif drop:
-                self.faults[path] = ['drop', drop]
+                self.faults[path] = ['drop', drop, halfway]
             elif hold:
                 self.faults[path] = ['hold', hold]
 

@@ -10,8 +10,9 @@ back; at every step the page is one release whole (it starts, a press prints
 the line, the mark is that release's) and the caches of its scope hold whole
 releases only.
 
-- a deploy whose module's connection drops once: the kept release at every
-  step, offline too; the new one whole after the network is back;
+- a deploy whose module's connection drops once (before any answer, or
+  halfway through its body): the kept release at every step, offline too;
+  the new one whole after the network is back;
 - after one visit, 503 for every file, and 404 for the module: the kept
   release answers; nothing but the release's own files is kept;
 - a deploy caught halfway (the next release's files, the kept module): the
@@ -25,6 +26,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 
 import page
 import release_host
@@ -106,9 +108,16 @@ class Visitor:
             driver.get(self.site.url('/'))
             wait_until(lambda: settle(self.worker(path)), 'the worker of %s to settle' % path)
         driver.get(self.site.url(path))
-        wait_until(lambda: self.browser.js('var d = document.documentElement.dataset;'
-                                           ' return d.ready || d.failed'),
-                   'the page at %s to start or to say it cannot' % path)
+        deadline = time.monotonic() + 10
+        while not self.browser.js('var d = document.documentElement.dataset;'
+                                  ' return d.ready || d.failed'):
+            if time.monotonic() > deadline:
+                shown = self.browser.js('return [location.href, document.title,'
+                                        ' document.body ? document.body.innerText : ""]')
+                logged = [entry['message'] for entry in driver.get_log('browser')]
+                page.fail('waited 10 s for the page at %s to start or to say it cannot; it shows'
+                          ' %r; the console: %r' % (path, shown, logged))
+            time.sleep(0.02)
 
     def worker(self, path):
         return self.browser.js(WORKER, self.site.url(path))
@@ -147,8 +156,23 @@ class Visitor:
         return sorted(found)
 
 
-def deploy(checks, kept, next_release):
+class Prefixed:
+    """Checks whose failures start with what the part does."""
+
+    def __init__(self, checks, prefix):
+        self.checks = checks
+        self.prefix = prefix
+
+    def equal(self, what, got, expected):
+        self.checks.equal(self.prefix + what, got, expected)
+
+    def true(self, what, value):
+        self.checks.true(self.prefix + what, value)
+
+
+def deploy(checks, kept, next_release, halfway):
     path = '/quomira/'
+    checks = Prefixed(checks, 'dropped %s: ' % ('halfway' if halfway else 'before any answer'))
     releases = {'kept': kept, 'next': next_release}
     with release_host.ReleaseHost({path: kept}) as site:
         visitor = Visitor(site, releases)
@@ -161,7 +185,7 @@ def deploy(checks, kept, next_release):
                          visitor.whole(checks, 'a second visit', path, 'kept'), ['kept'])
 
             site.deploy(path, next_release)
-            site.fail('*/quomira100.wasm', drop=1)
+            site.fail('*/quomira100.wasm', drop=1, halfway=halfway)
             deployed = len(site.requests())
             visitor.visit(path)
             visitor.whole(checks, 'the visit after a deploy', path, 'kept')
@@ -290,13 +314,19 @@ def two_copies(checks, kept, next_release):
 
 def main(kept, next_release):
     checks = page.Checks()
-    for part in (deploy, half_deploy, errors, two_copies):
+    parts = (('a deploy, the module\'s connection dropped before any answer',
+              lambda *folders: deploy(*folders, halfway=False)),
+             ('a deploy, the module\'s connection dropped halfway through',
+              lambda *folders: deploy(*folders, halfway=True)),
+             ('a deploy caught halfway', half_deploy), ('errors of the host', errors),
+             ('two copies on one origin', two_copies))
+    for name, part in parts:
         # A wait that fails ends its part (having said what it waited for);
         # the other parts still run.
         try:
             part(checks, kept, next_release)
         except SystemExit:
-            checks.failures.append('%s: ended by the wait above' % part.__name__)
+            checks.failures.append('%s: ended by the wait above' % name)
     checks.done()
 
 

@@ -4,8 +4,8 @@
 error: a command clicked after the program's script has run and before its
 module is ready runs once it is; and a page that cannot start says so in
 words, in place of its forms, with the focus on the notice: its module or
-script missing, a module of another release or a damaged one, a start-up
-form that fails to be built. The console keeps the cause.
+script missing, a module or a script of another release, a damaged
+module, a start-up form that fails to be built. The console keeps the cause.
 
 Arguments: the page's folder, the next release's, the folder of the program
 whose form fails to be built."""
@@ -66,12 +66,12 @@ def mixed_folder(folder, replacements):
     return mixed
 
 
-def notice(browser):
+def notice(browser, what):
     """The page's notice once it shows one: its heading, the text read with
     it, the focused element's id, whether a form is left, data-ready."""
     wait_until(lambda: browser.js('return !!document.getElementById("ended-text")'
                                   ' && !document.querySelector("section.form")'),
-               'the page to say that it cannot start', timeout=10)
+               'the page to say that it cannot start (%s)' % what, timeout=10)
     return browser.js(
         'var h = document.getElementById("ended-text");'
         ' var d = document.getElementById(h.getAttribute("aria-describedby"));'
@@ -85,9 +85,10 @@ def cannot_start(checks, folder, next_release, unbuilt):
     with open(os.path.join(next_release, 'quomira100.wasm'), 'rb') as data:
         other_module = data.read()
     with open(os.path.join(folder, 'quomira100.wasm'), 'rb') as data:
-        damaged_module = data.read()[:4096]
+        module = data.read()
     made = [mixed_folder(folder, {'quomira100.wasm': other_module}),
-            mixed_folder(folder, {'quomira100.wasm': damaged_module})]
+            mixed_folder(next_release, {'quomira100.wasm': module}),
+            mixed_folder(folder, {'quomira100.wasm': module[:4096]})]
     # What fails, how the host serves it, the words the notice names it
     # with, and the words the console gives its cause in.
     cases = (
@@ -96,7 +97,11 @@ def cannot_start(checks, folder, next_release, unbuilt):
         ('the program\'s script missing', folder, '*/quomira100.js',
          'quomira100.js, did not load', 'quomira100.js'),
         ('a module of another release', made[0], None, 'they are of two releases', 'LinkError'),
-        ('a damaged module', made[1], None, 'quomira100.wasm, could not be compiled',
+        # The next release's script has the imports of the kept module and
+        # more: the two link, and the program fails as it starts.
+        ('a script of another release', made[1], None,
+         'Its program stopped with an error as it started', 'RuntimeError'),
+        ('a damaged module', made[2], None, 'quomira100.wasm, could not be compiled',
          'CompileError'),
         ('a start-up form that fails to be built', unbuilt, None, 'Its form could not be built',
          'has no handler for its command'),
@@ -108,7 +113,7 @@ def cannot_start(checks, folder, next_release, unbuilt):
                     site.fail(missing, status=404)
                 with page.Page(folder, url=site.url('/quomira/index.html'),
                                wait_ready=False) as browser:
-                    said = notice(browser)
+                    said = notice(browser, what)
                     checks.equal(what + ': the heading', said['heading'],
                                  browser.js('return document.title') + ' could not start.')
                     checks.true('%s: the notice says %r and "Reload the page": %r'

@@ -83,7 +83,13 @@ webForms.loader = (function () {
 
 Module['instantiateWasm'] = function (imports, receiveInstance) {
   webForms.loader.instantiate(imports).then(function (result) {
-    receiveInstance(result.instance, result.module);
+    // The program starts in here: a module that links but is not the one
+    // its script was built with fails as it runs.
+    try {
+      receiveInstance(result.instance, result.module);
+    } catch (error) {
+      webForms.events.cannotStart('Its program stopped with an error as it started.', error);
+    }
   }, function (error) {
     webForms.events.cannotStart(webForms.loader.failure(error), error);
   });

@@ -139,6 +139,10 @@ class Visitor:
         """Which releases the caches of the scope hold, each one checked
         whole: the file names and their contents of one release."""
         scope = self.site.url(path)
+        # A release being installed is put into its cache file by file; it
+        # is read once the install has ended.
+        wait_until(lambda: not (self.worker(path) or {}).get('installing'),
+                   'the install at %s to end' % path, timeout=20)
         found = []
         for files in self.browser.js(CACHED, scope):
             got = {url[len(scope):]: digest for url, digest in files if url.startswith(scope)}

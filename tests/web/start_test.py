@@ -5,7 +5,7 @@ error: a command clicked after the program's script has run and before its
 module is ready runs once it is; and a page that cannot start says so in
 words, in place of its forms, with the focus on the notice: its module or
 script missing, a module or a script of another release, a damaged
-module, a start-up form that fails to be built. The console keeps the cause.
+module, a script that does not run, a start-up form that fails to be built. The console keeps the cause.
 
 Arguments: the page's folder, the next release's, the folder of the program
 whose form fails to be built."""
@@ -88,7 +88,8 @@ def cannot_start(checks, folder, next_release, unbuilt):
         module = data.read()
     made = [mixed_folder(folder, {'quomira100.wasm': other_module}),
             mixed_folder(next_release, {'quomira100.wasm': module}),
-            mixed_folder(folder, {'quomira100.wasm': module[:4096]})]
+            mixed_folder(folder, {'quomira100.wasm': module[:4096]}),
+            mixed_folder(folder, {'quomira100.js': b'var webForms = {;\n'})]
     # What fails, how the host serves it, the words the notice names it
     # with, and the words the console gives its cause in.
     cases = (
@@ -103,6 +104,8 @@ def cannot_start(checks, folder, next_release, unbuilt):
          'Its program stopped with an error as it started', 'RuntimeError'),
         ('a damaged module', made[2], None, 'quomira100.wasm, could not be compiled',
          'CompileError'),
+        ('a script that does not run', made[3], None, 'quomira100.js, did not run',
+         'SyntaxError'),
         ('a start-up form that fails to be built', unbuilt, None, 'Its form could not be built',
          'has no handler for its command'),
     )

@@ -5,7 +5,8 @@
 // markup alone, and the program's script (quomira100.js, which then streams
 // its module) is asked for only once they are, so that nothing the first
 // paint needs waits behind it. A command clicked before that script has come
-// is kept here, and its events run it once the program is ready.
+// is kept here, and its events run it once the program is ready. Where the
+// program cannot start, a notice here takes the forms' place.
 (function () {
   var early = [];
   function keep(event) {

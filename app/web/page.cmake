@@ -36,17 +36,22 @@ function(quomira_web_program target dir)
     "SHELL:-sASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/${target}_asyncify_only.json")
 endfunction()
 
-# quomira_web_page(PROGRAM DIR SUFFIX): the rest of the folder DIR around
-# the program target PROGRAM, by the targets web_page<SUFFIX>,
-# web_offline<SUFFIX> and web_service_worker<SUFFIX>, the last written last.
+# quomira_web_page(PROGRAM DIR SUFFIX [WRITER]): the rest of the folder DIR
+# around the program target PROGRAM, by the targets web_page<SUFFIX>,
+# web_offline<SUFFIX> and web_service_worker<SUFFIX>, the last written last;
+# index.html is written by the node program WRITER (make_page by default).
 function(quomira_web_page program dir suffix)
+  set(writer make_page)
+  if(ARGC GREATER 3)
+    set(writer ${ARGV3})
+  endif()
   set(source ${QUOMIRA_WEB_PAGE_SOURCE})
   set(template ${source}/index.html.in)
-  # The page's writer runs in node (app/web's make_page).
+  # The page's writer runs in node.
   add_custom_command(OUTPUT ${dir}/index.html ${dir}/places.css
-    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:make_page> ${template}
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${writer}> ${template}
       ${dir}/index.html ${dir}/places.css
-    DEPENDS make_page ${template}
+    DEPENDS ${writer} ${template}
     COMMENT "Writing the page's forms from their descriptions")
   add_custom_command(OUTPUT ${dir}/quomira100.wasm.js
     COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${source}/embed_wasm.cjs

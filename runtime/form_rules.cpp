@@ -46,6 +46,27 @@ void checkEvents(const FormDef& form, const FormEvents& events)
     }
 }
 
+std::vector<const ControlDef*> readingOrder(const FormDef& form)
+{
+    std::vector<const ControlDef*> tabbed;
+    for (const ControlDef* control : tabOrder(form)) {
+        if (const ControlDef* caption = captionOf(form, control->name))
+            tabbed.push_back(caption);
+        tabbed.push_back(control);
+    }
+    std::vector<const ControlDef*> order;
+    for (const ControlDef& control : form.controls)
+        if (std::find(tabbed.begin(), tabbed.end(), &control) == tabbed.end())
+            order.push_back(&control);
+    std::stable_sort(order.begin(), order.end(), [](const ControlDef* a, const ControlDef* b) {
+        if (a->place.top != b->place.top)
+            return a->place.top < b->place.top;
+        return a->place.left < b->place.left;
+    });
+    order.insert(order.end(), tabbed.begin(), tabbed.end());
+    return order;
+}
+
 namespace {
 
 const ControlDef* findControl(const FormDef& form, std::string_view name)

@@ -22,6 +22,14 @@ std::vector<std::string_view> describedCommands(const FormDef& form);
 // no described command, or a command is bound twice.
 void checkEvents(const FormDef& form, const FormEvents& events);
 
+// The controls in the order a page sets them down, which is the order a
+// browser's Tab and a screen reader's reading follow: first the controls Tab
+// never reaches (pictures, texts of their own, captions of such controls), by
+// their place on the screen (by rows from the top, each row from the left);
+// then each control of the tab order, its caption just before it. So Tab
+// leaves the form after the same control in the page as in keyAction.
+std::vector<const ControlDef*> readingOrder(const FormDef& form);
+
 // A key as the forms see it. `character` is the key's letter or digit, in
 // lower case, for Key::Character.
 enum class Key { Tab, Enter, Escape, Space, F10, Character, Other };

@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes PAGE_DIR/service-worker.js from TEMPLATE, naming every file of the
-# page's folder and a version drawn from their contents. Run by the build
-# after every other file of the page is written (cmake -P).
+# page's folder with the SHA-256 of its contents, and a version drawn from
+# them. Run by the build after every other file of the page is written
+# (cmake -P).
 file(GLOB names RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
 list(REMOVE_ITEM names service-worker.js)
 list(SORT names)
@@ -12,10 +13,7 @@ foreach(name IN LISTS names)
   if(NOT IS_DIRECTORY ${PAGE_DIR}/${name})
     file(SHA256 ${PAGE_DIR}/${name} digest)
     string(APPEND digests "${name} ${digest}\n")
-    if(PAGE_FILES)
-      string(APPEND PAGE_FILES ", ")
-    endif()
-    string(APPEND PAGE_FILES "'${name}'")
+    string(APPEND PAGE_FILES "\n  '${name}': '${digest}',")
   endif()
 endforeach()
 string(SHA256 version "${digests}")

@@ -15,6 +15,8 @@
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
+#include <cctype>
+
 using emscripten::val;
 using runtime::web::PageForm;
 using runtime::web::pageForm;
@@ -28,7 +30,6 @@ runtime::KeyPress keyPress(const val& event)
     press.alt = event["alt"].as<bool>();
     press.control = event["control"].as<bool>();
     const std::string key = event["key"].as<std::string>();
-    const std::string code = event["code"].as<std::string>();
     if (key == "Tab")
         press.key = runtime::Key::Tab;
     else if (key == "Enter")
@@ -39,13 +40,12 @@ runtime::KeyPress keyPress(const val& event)
         press.key = runtime::Key::Space;
     else if (key == "F10")
         press.key = runtime::Key::F10;
-    // The letter or digit of the key itself, whatever Alt makes it type.
-    else if (code.size() == 4 && code.starts_with("Key")) {
+    // The letter or digit the key types in the user's layout, as the desktop
+    // matches access keys: event.key, not the key's place (event.code),
+    // which names the letter of that place on a US keyboard.
+    else if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]))) {
         press.key = runtime::Key::Character;
-        press.character = static_cast<char>(code[3] - 'A' + 'a');
-    } else if (code.size() == 6 && code.starts_with("Digit")) {
-        press.key = runtime::Key::Character;
-        press.character = code[5];
+        press.character = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
     }
     return press;
 }

@@ -3,7 +3,7 @@
 
 #include "runtime/web/markup.h"
 
-#include <algorithm>
+#include "runtime/form_rules.h"
 
 namespace runtime::web {
 
@@ -133,19 +133,6 @@ std::string controlMarkup(const FormDef& form, const ControlDef& control, bool a
 
 std::string htmlText(std::string_view text) { return escaped(text); }
 
-std::vector<const ControlDef*> screenOrder(const FormDef& form)
-{
-    std::vector<const ControlDef*> order;
-    for (const ControlDef& control : form.controls)
-        order.push_back(&control);
-    std::stable_sort(order.begin(), order.end(), [](const ControlDef* a, const ControlDef* b) {
-        if (a->place.top != b->place.top)
-            return a->place.top < b->place.top;
-        return a->place.left < b->place.left;
-    });
-    return order;
-}
-
 std::string formMarkup(const FormDef& form, MarkupOptions options)
 {
     const std::string name(form.name);
@@ -156,7 +143,7 @@ std::string formMarkup(const FormDef& form, MarkupOptions options)
     if (dialog) {
         // A dialog is read with its texts: its labels describe it.
         std::string labels;
-        for (const ControlDef* control : screenOrder(form))
+        for (const ControlDef* control : readingOrder(form))
             if (control->kind == ControlKind::Label && control->captionFor.empty())
                 labels += (labels.empty() ? "" : " ") + std::string(control->name);
         out += " role=\"dialog\"";
@@ -196,7 +183,7 @@ std::string formMarkup(const FormDef& form, MarkupOptions options)
     out += "<div class=\"client\">\n";
     const std::vector<const ControlDef*> order = tabOrder(form);
     const ControlDef* first = options.shown && !order.empty() ? order.front() : nullptr;
-    for (const ControlDef* control : screenOrder(form))
+    for (const ControlDef* control : readingOrder(form))
         out += controlMarkup(form, *control, control == first) + "\n";
     for (const LineDef& line : form.lines)
         out += "<div" + attribute("id", lineId(form, line))

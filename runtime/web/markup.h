@@ -23,8 +23,9 @@ struct MarkupOptions
 };
 
 // The form's section: its title bar (with a close button on a dialog), its
-// menu bar, and its controls in the order they stand on the screen, which is
-// then also the order screen readers read them in.
+// menu bar, and its controls in their reading order (readingOrder), which a
+// browser's Tab and a screen reader follow, the focus moving on out of the
+// form after the last control of its tab order.
 std::string formMarkup(const FormDef& form, MarkupOptions options);
 
 // The places and sizes of the form, of its controls and its lines, as style
@@ -35,9 +36,5 @@ std::string formPlaces(const FormDef& form);
 
 // Text for the page's markup, its &, <, > and " written as references.
 std::string htmlText(std::string_view text);
-
-// The controls in the order they stand on the screen: by rows from the top,
-// each row from the left.
-std::vector<const ControlDef*> screenOrder(const FormDef& form);
 
 } // namespace runtime::web

@@ -3,6 +3,7 @@
 
 #include "runtime/web/startup.h"
 
+#include "runtime/form.h"
 #include "runtime/form_base.h"
 #include "runtime/program_end.h"
 #include "runtime/web/message_box.h"
@@ -37,6 +38,12 @@ void startProgram(const ProjectDescription& project)
         form.endProgramOnClose();
         form.show();
     } catch (const ProgramEnded&) {
+        return;
+    } catch (const FormError& error) {
+        // A fault of the program's forms: the page says it cannot start, and
+        // the console keeps which form and what.
+        val::global("webForms")["events"].call<void>(
+            "cannotStart", std::string("Its form could not be built."), std::string(error.what()));
         return;
     }
     val::global("webForms")["events"].call<void>("ready");

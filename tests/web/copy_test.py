@@ -67,6 +67,7 @@ def main(folder):
         checks.equal('Escape copies nothing', browser.driver.execute_async_script(READ),
                      '(nothing copied)')
     long_line(folder, checks)
+    refused(folder, checks)
     checks.done()
 
 
@@ -104,6 +105,71 @@ def long_line(folder, checks):
             browser.chord(Keys.CONTROL, 'c')
             checks.equal(how + ': Copy copies the whole line',
                          browser.driver.execute_async_script(READ), line)
+
+
+REFUSAL = """var n = document.querySelector('.copy-refused');
+if (!n) return null;
+var r = n.getBoundingClientRect(), b = document.getElementById('Picture1').getBoundingClientRect();
+return [n.getAttribute('role'), n.textContent, Math.abs(r.top - b.bottom) < 2 && r.left < b.right
+        && r.right > b.left];"""
+
+
+# The asynchronous clipboard's answers, watched: window.writeRefused is set
+# once a write has been refused.
+WATCH_WRITES = """var write = navigator.clipboard.writeText.bind(navigator.clipboard);
+navigator.clipboard.writeText = function (text) {
+  var written = write(text);
+  written.catch(function () { window.writeRefused = true; });
+  return written;
+};"""
+
+
+def refused(folder, checks):
+    """The asynchronous clipboard's write denied: the old call copies; where
+    the browser refuses that too (the page's document.execCommand made to
+    answer false, as a browser that keeps it from the page does), the page
+    says so in words just below the box, and the words go when the focus
+    leaves it. The clipboard is read once the copy has been tried: a page
+    that may read it may write it too."""
+    for how, old_call, copied in (('the old call copies', True, True),
+                                  ('the old call refused as well', False, False)):
+        with page.static_server(folder) as base, \
+                page.Page(folder, url=base + 'index.html') as browser:
+            origin = base.split('/quomira/')[0]
+
+            def permit(name, setting):
+                browser.driver.execute_cdp_cmd('Browser.setPermission', {
+                    'permission': {'name': name}, 'setting': setting, 'origin': origin})
+            permit('clipboard-read', 'granted')
+            browser.driver.execute_async_script(CLEAR)
+            permit('clipboard-read', 'denied')
+            permit('clipboard-write', 'denied')
+            checks.equal(how + ': the write is denied', browser.driver.execute_async_script(
+                'var done = arguments[0]; navigator.clipboard.writeText("x").then('
+                'function () { done("written"); }, function () { done("denied"); })'), 'denied')
+            browser.js(WATCH_WRITES)
+            if not old_call:
+                browser.js('document.execCommand = function () { return false; }')
+            browser.type_field('Y', '1')
+            browser.type_field('R', '0.1')
+            browser.type_field('A', '100')
+            browser.element('Command1').click()
+            browser.acknowledge_boxes()
+            browser.chord(Keys.SHIFT, Keys.TAB)
+            browser.chord(Keys.CONTROL, 'c')
+            wait_until(lambda: browser.js('return !!window.writeRefused'),
+                       how + ': the write refused')
+            said = browser.js(REFUSAL)
+            if copied:
+                checks.equal(how + ': nothing said', said, None)
+            else:
+                checks.equal(how + ': said as an alert, in words, just below the box', said,
+                             ['alert', 'Not copied: the browser refused the clipboard.', True])
+                browser.keys(Keys.TAB)
+                checks.equal(how + ': the words go with the focus', browser.js(REFUSAL), None)
+            permit('clipboard-read', 'granted')
+            checks.equal(how + ': the clipboard', browser.driver.execute_async_script(READ),
+                         '$110' if copied else '(nothing copied)')
 
 
 if __name__ == '__main__':

@@ -162,12 +162,14 @@ def about_dialog(browser, checks):
     author = [c['caption'] for c in ABOUT['controls'] if c['name'] == 'lblDescription']
     checks.equal('About author', [text(browser, 'lblDescription')], author)
     captions_fit(browser, checks, ABOUT)
-    # Read in the order the dialog shows them: the picture, the texts from
-    # the top, the buttons from the left.
-    checks.equal('About read in its order on the screen', browser.js(
-        'return Array.prototype.map.call(document.querySelectorAll("#frmAbout .client .control"),'
-        ' function (e) { return e.id; })'),
-        ['Image1', 'lblTitle', 'lblVersion', 'lblDescription', 'cmdSysInfo', 'cmdOK'])
+    # Read in the core's reading order: the texts Tab never reaches by their
+    # place, then the buttons in tab order, so that the browser's Tab and the
+    # form's agree.
+    for form in (FORM1, ABOUT):
+        checks.equal('%s read in its reading order' % form['name'], browser.js(
+            'return Array.prototype.map.call(document.querySelectorAll('
+            '"#" + arguments[0] + " .client .control"), function (e) { return e.id; })',
+            form['name']), form['readingOrder'])
     checks.equal('About picture', browser.js(
         'var i = document.getElementById("Image1");'
         ' return [i.complete, i.naturalWidth, i.naturalHeight]'), [True, 182, 62])

@@ -87,6 +87,37 @@ def run(browser, row):
             'boxes': browser.js('return keyboardBoxes'), 'line': browser.line()}
 
 
+# Access keys go by the letter the user's layout types (the event's key), not
+# by the key's place (its code, a US keyboard's letter there): on Colemak the
+# key in QWERTY's D place types "s", the one in S's place types "r".
+LAYOUT_KEYS = (
+    ('Colemak: the key that types s presses System Info', 's', 'KeyD', ['sysinfo']),
+    ('Colemak: the key that types S with Shift held presses System Info', 'S', 'KeyD',
+     ['sysinfo']),
+    ('Colemak: the key in QWERTY\'s S place types r and presses nothing', 'r', 'KeyS', []),
+)
+
+
+def alt_key(browser, key, code):
+    """A trusted Alt+key as a keyboard of another layout sends it, with Shift
+    for a capital."""
+    modifiers = 1 | (8 if key.isupper() else 0)
+    for kind in ('keyDown', 'keyUp'):
+        browser.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
+            'type': kind, 'key': key, 'code': code, 'modifiers': modifiers,
+            'windowsVirtualKeyCode': ord(key.upper()), 'nativeVirtualKeyCode': ord(key.upper())})
+
+
+def layouts(checks, browser):
+    for what, key, code, boxes in LAYOUT_KEYS:
+        run(browser, {'fields': '', 'keys': 'F10 Right Enter'})
+        checks.equal('%s: About is open' % what, browser.active_form(), 'frmAbout')
+        alt_key(browser, key, code)
+        wait_until(lambda: settled(browser), 'the page to settle after Alt+%s' % key)
+        checks.equal('%s: the boxes' % what, browser.js('return keyboardBoxes'),
+                     [page.box_texts(box) for box in boxes])
+
+
 def main(folder):
     table = os.environ.get('QUOMIRA_KEYBOARD_TABLE')
     if not table or not os.path.exists(table):
@@ -101,6 +132,7 @@ def main(folder):
             for column in ('form', 'focus', 'boxes', 'line'):
                 checks.equal('%s: row "%s": %s' % (FRONT_END, row['name'], column),
                              got[column], expected[column])
+        layouts(checks, browser)
     checks.done()
 
 

@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The forms' markup as the page is built with it: texts escaped, access keys
-// underlined and named as shortcuts, controls in their order on the screen,
+// underlined and named as shortcuts, controls in their reading order (tab order),
 // the start-up form shown with the focus on its first control, places in
 // the core's pixels, as unitless custom properties.
 
 #include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
+#include "runtime/form_rules.h"
 #include "runtime/web/markup.h"
 #include "tests/support/stringify.h"
 
+#include <algorithm>
 #include <doctest/doctest.h>
 #include <string>
 #include <vector>
@@ -90,14 +92,81 @@ TEST_CASE("the start-up form is shown with the focus on its first control; other
     CHECK(holds(about, "role=\"dialog\" aria-describedby=\"lblTitle lblVersion lblDescription\""));
 }
 
-TEST_CASE("controls stand in the markup in their order on the screen")
+namespace {
+
+// A form whose tab order differs from its order on the screen: the field
+// last in tab order stands at the top, beside the first.
+constexpr ControlDef crossedControls[] = {
+    { .name = "FirstCaption",
+        .kind = ControlKind::Label,
+        .place = { 0, 0, 1200, 240 },
+        .caption = "&First",
+        .captionFor = "First" },
+    { .name = "First",
+        .kind = ControlKind::TextBox,
+        .place = { 0, 300, 1200, 285 },
+        .tabIndex = 0 },
+    { .name = "Go",
+        .kind = ControlKind::CommandButton,
+        .place = { 0, 900, 1200, 375 },
+        .tabIndex = 1,
+        .caption = "&Go" },
+    { .name = "Last",
+        .kind = ControlKind::TextBox,
+        .place = { 1500, 300, 1200, 285 },
+        .tabIndex = 2 },
+    { .name = "Note",
+        .kind = ControlKind::Label,
+        .place = { 0, 1500, 2700, 240 },
+        .caption = "A note" },
+};
+constexpr runtime::FormDef crossed { .name = "Crossed",
+    .caption = "Crossed",
+    .clientWidth = 2880,
+    .clientHeight = 1800,
+    .controls = crossedControls };
+
+// The ids of the form's controls as they stand in its markup.
+std::vector<std::string> markupOrder(const runtime::FormDef& form)
 {
-    CHECK(names(runtime::web::screenOrder(frm_about::form))
+    const std::string markup = runtime::web::formMarkup(form, { .shown = true });
+    std::vector<std::pair<std::size_t, std::string>> found;
+    for (const ControlDef& control : form.controls) {
+        const std::size_t at = markup.find("id=\"" + std::string(control.name) + "\"");
+        REQUIRE(at != std::string::npos);
+        found.emplace_back(at, control.name);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> order;
+    for (const auto& [at, name] : found)
+        order.push_back(name);
+    return order;
+}
+
+} // namespace
+
+TEST_CASE("controls stand in the markup in their reading order, those Tab reaches in tab order")
+{
+    for (const runtime::FormDef* form : { &form1::form, &frm_about::form, &crossed }) {
+        CAPTURE(form->name);
+        const std::vector<std::string> order = markupOrder(*form);
+        CHECK(order == names(runtime::readingOrder(*form)));
+        // The controls Tab reaches, as the browser meets them: the tab order,
+        // so that Tab leaves the form after the same control as in the core.
+        std::vector<std::string> focusable;
+        const std::vector<std::string> tabbed = names(runtime::tabOrder(*form));
+        for (const std::string& name : order)
+            if (std::find(tabbed.begin(), tabbed.end(), name) != tabbed.end())
+                focusable.push_back(name);
+        CHECK(focusable == tabbed);
+    }
+    // Each caption just before its control; the texts Tab never reaches
+    // first, by their place.
+    CHECK(names(runtime::readingOrder(crossed))
+        == std::vector<std::string> { "Note", "FirstCaption", "First", "Go", "Last" });
+    CHECK(names(runtime::readingOrder(frm_about::form))
         == std::vector<std::string> {
-            "Image1", "lblTitle", "lblVersion", "lblDescription", "cmdSysInfo", "cmdOK" });
-    CHECK(names(runtime::web::screenOrder(form1::form))
-        == std::vector<std::string> {
-            "Label1", "Y", "Label4", "Picture1", "Label2", "R", "Label3", "A", "Command1" });
+            "Image1", "lblTitle", "lblVersion", "lblDescription", "cmdOK", "cmdSysInfo" });
 }
 
 TEST_CASE("places are the core's pixels as unitless properties, the lines drawn down from their y")

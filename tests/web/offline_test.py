@@ -43,8 +43,12 @@ def press(browser):
 def offline(checks, folder):
     with host.static_host(folder) as server:
         with page.Page(folder, url=server.url + 'index.html') as browser:
-            wait_until(lambda: browser.js('return !!navigator.serviceWorker.controller'),
-                       'the service worker to control the page')
+            # The first visit came from the network; the worker, once
+            # active, answers the next.
+            wait_until(lambda: browser.js(
+                'return navigator.serviceWorker.getRegistration().then(function (r) {'
+                ' return !!(r && r.active && r.active.state === "activated"); })'),
+                'the service worker to be active')
             files = sorted(server.url + name for name in os.listdir(folder)
                            if name != 'service-worker.js')
             kept = wait_until(lambda: browser.js(KEPT), 'the worker to keep the files')
@@ -63,6 +67,8 @@ def offline(checks, folder):
             browser.driver.refresh()
             wait_until(lambda: browser.js('return document.documentElement.dataset.ready'),
                        'the page to show its form offline')
+            checks.true('offline: the worker answers the page',
+                        browser.js('return !!navigator.serviceWorker.controller'))
             checks.equal('offline: the line after a press', press(browser), LINE)
             for entry in browser.driver.get_log('browser'):
                 checks.true('offline: the console logs %s' % entry['message'],

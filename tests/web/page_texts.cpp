@@ -13,6 +13,7 @@
 #include "app/project.h"
 #include "calc/warnings.h"
 #include "runtime/event_handler.h"
+#include "runtime/form_rules.h"
 #include "runtime/program_end.h"
 
 #include <cstdio>
@@ -70,6 +71,12 @@ std::string form(const runtime::FormDef& form)
     out += "], \"tabOrder\": [";
     first = true;
     for (const runtime::ControlDef* control : runtime::tabOrder(form)) {
+        out += (first ? "" : ", ") + json(control->name);
+        first = false;
+    }
+    out += "], \"readingOrder\": [";
+    first = true;
+    for (const runtime::ControlDef* control : runtime::readingOrder(form)) {
         out += (first ? "" : ", ") + json(control->name);
         first = false;
     }

@@ -5,27 +5,72 @@
 // Copy, opened at the mouse, or at the box's corner by Shift+F10 and the
 // Menu key. What is copied is the box's whole text, however it is shown.
 webForms.clipboard = (function () {
-  function copy(text) {
+  // The box's whole text. Where the browser refuses the asynchronous
+  // clipboard (a permission denied, a page not focused), the old call is
+  // tried; where that fails too, the page says so beside the box.
+  function copy(text, element) {
+    clearRefusal();
     if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(text);
+      navigator.clipboard.writeText(text).catch(function (error) {
+        if (!copyByCommand(text))
+          refused(element, error);
+      });
       return;
     }
-    copyByCommand(text);
+    if (!copyByCommand(text))
+      refused(element);
   }
 
   // Where the asynchronous clipboard is missing (an older browser, or one
-  // that keeps it from this page's scheme): the old call.
+  // that keeps it from this page's scheme): the old call. Whether the text
+  // was copied.
   function copyByCommand(text) {
+    var copied = false;
     var onCopy = function (event) {
       event.clipboardData.setData('text/plain', text);
       event.preventDefault();
+      copied = true;
     };
     document.addEventListener('copy', onCopy, true);
     try {
-      document.execCommand('copy');
+      copied = document.execCommand('copy') && copied;
+    } catch (error) {
+      copied = false;
     } finally {
       document.removeEventListener('copy', onCopy, true);
     }
+    return copied;
+  }
+
+  // The words that the copy failed, as an alert just below the box, until
+  // the box loses the focus or the next copy.
+  var refusal = null;
+  function clearRefusal() {
+    if (refusal)
+      refusal.remove();
+    refusal = null;
+  }
+  function refused(element, cause) {
+    if (cause)
+      console.warn('The clipboard refused the copy:', cause);
+    if (!element || !element.isConnected)
+      return;
+    clearRefusal();
+    refusal = document.createElement('p');
+    refusal.className = 'copy-refused';
+    refusal.setAttribute('role', 'alert');
+    refusal.textContent = 'Not copied: the browser refused the clipboard.';
+    var box = element.getBoundingClientRect();
+    refusal.style.position = 'absolute';
+    refusal.style.margin = '0';
+    refusal.style.padding = '0.125em 0.25em';
+    refusal.style.background = 'Canvas';
+    refusal.style.color = 'CanvasText';
+    refusal.style.border = '1px solid CanvasText';
+    refusal.style.left = box.left + window.scrollX + 'px';
+    refusal.style.top = box.bottom + window.scrollY + 'px';
+    (document.querySelector('main') || document.body).appendChild(refusal);
+    element.addEventListener('blur', clearRefusal, { once: true });
   }
 
   function openMenu(element, x, y) {
@@ -46,7 +91,7 @@ webForms.clipboard = (function () {
       element.focus();
       menu.remove();
     };
-    item.addEventListener('click', function () { copy(element.textContent); close(); });
+    item.addEventListener('click', function () { copy(element.textContent, element); close(); });
     menu.addEventListener('keydown', function (event) {
       if (event.key === 'Escape' || event.key === 'Tab') {
         close();
@@ -73,7 +118,7 @@ webForms.clipboard = (function () {
     if (!element)
       return;
     if ((event.ctrlKey || event.metaKey) && (event.key === 'c' || event.key === 'C')) {
-      copy(element.textContent);
+      copy(element.textContent, element);
       event.preventDefault();
     } else if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey)) {
       atCorner(element);
@@ -96,6 +141,7 @@ webForms.clipboard = (function () {
   return {
     removeMenus: function () {
       document.querySelectorAll('.contextmenu').forEach(function (menu) { menu.remove(); });
+      clearRefusal();
     },
   };
 })();

@@ -122,35 +122,17 @@ webForms.events = (function () {
     // that text, and offers a new start.
     end: function () {
       ready = false;
-      var notice = document.createElement('section');
-      notice.className = 'ended';
-      notice.setAttribute('aria-labelledby', 'ended-text');
-      var text = document.createElement('h1');
-      text.id = 'ended-text';
-      text.tabIndex = -1;
-      text.textContent = appTitle + ' has ended.';
-      var again = document.createElement('button');
-      again.type = 'button';
-      again.textContent = 'Start again';
-      again.addEventListener('click', function () { location.reload(); });
-      notice.appendChild(text);
-      notice.appendChild(again);
-      // The text has the focus a frame before the forms go: a screen reader
-      // then hears the focus move to it, where it would take the focused
-      // item's removal, told in the same frame, for a silent move there.
-      (document.querySelector('main') || document.body).appendChild(notice);
-      text.focus();
-      var gone = false;
-      var removeForms = function () {
-        if (gone)
-          return;
-        gone = true;
+      window.webFormsEarly.notice(appTitle + ' has ended.', '', 'Start again', function () {
         webForms.building.removeAll();
         webForms.boxes.removeAll();
         webForms.clipboard.removeMenus();
-      };
-      requestAnimationFrame(function () { setTimeout(removeForms, 50); });
-      setTimeout(removeForms, 500);
+      });
+    },
+
+    // The program could not start: `what` says in words what failed.
+    cannotStart: function (what, cause) {
+      ready = false;
+      window.webFormsEarly.cannotStart(what, cause);
     },
   };
 })();

@@ -28,7 +28,14 @@ webForms.loader = (function () {
     if (location.protocol === 'file:')
       return fromScript().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
     var url = new URL('quomira100.wasm', base).href;
-    var fetched = function () { return fetch(url, { credentials: 'same-origin' }); };
+    // A host's error page is no module: it fails here, by its status.
+    var fetched = function () {
+      return fetch(url, { credentials: 'same-origin' }).then(function (response) {
+        if (!response.ok)
+          throw new Error('quomira100.wasm: the host answered ' + response.status);
+        return response;
+      });
+    };
     var whole = function () {
       return fetched().then(function (response) { return response.arrayBuffer(); })
         .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
@@ -37,7 +44,21 @@ webForms.loader = (function () {
     // gets it compiled whole.
     if (!WebAssembly.instantiateStreaming)
       return whole();
-    return WebAssembly.instantiateStreaming(fetched(), imports).catch(whole);
+    return WebAssembly.instantiateStreaming(fetched(), imports).catch(function (error) {
+      // Only a module sent under another type is tried again, whole.
+      return error instanceof TypeError ? whole() : Promise.reject(error);
+    });
+  }
+
+  // What failed, in words, by the error the browser gave.
+  function failure(error) {
+    if (error instanceof WebAssembly.LinkError)
+      return 'Its module, quomira100.wasm, does not fit its program, quomira100.js:'
+        + ' they are of two releases.';
+    if (error instanceof WebAssembly.CompileError)
+      return 'Its module, quomira100.wasm, could not be compiled.';
+    return location.protocol === 'file:' ? 'Its module, quomira100.wasm.js, did not load.'
+                                         : 'Its module, quomira100.wasm, did not load.';
   }
 
   return {
@@ -56,12 +77,21 @@ webForms.loader = (function () {
         embedded(bytes);
     },
     instantiate: instantiate,
+    failure: failure,
   };
 })();
 
 Module['instantiateWasm'] = function (imports, receiveInstance) {
   webForms.loader.instantiate(imports).then(function (result) {
-    receiveInstance(result.instance, result.module);
+    // The program starts in here: a module that links but is not the one
+    // its script was built with fails as it runs.
+    try {
+      receiveInstance(result.instance, result.module);
+    } catch (error) {
+      webForms.events.cannotStart('Its program stopped with an error as it started.', error);
+    }
+  }, function (error) {
+    webForms.events.cannotStart(webForms.loader.failure(error), error);
   });
   return {};
 };

@@ -5,7 +5,8 @@
 // markup alone, and the program's script (quomira100.js, which then streams
 // its module) is asked for only once they are, so that nothing the first
 // paint needs waits behind it. A command clicked before that script has come
-// is kept here, and its events run it once the program is ready.
+// is kept here, and its events run it once the program is ready. Where the
+// program cannot start, a notice here takes the forms' place.
 (function () {
   var early = [];
   function keep(event) {
@@ -15,6 +16,66 @@
       early.push([section.id, target.dataset.command]);
   }
   document.addEventListener('click', keep);
+
+  // A notice in place of the forms, with one button: its heading has the
+  // focus a frame before the forms go, so that a screen reader hears the
+  // focus move to it (told in the same frame as the removal of the focused
+  // item, the move would be silent) and reads its text with it.
+  function notice(heading, detail, button, remove) {
+    var section = document.createElement('section');
+    section.className = 'ended';
+    section.setAttribute('aria-labelledby', 'ended-text');
+    var title = document.createElement('h1');
+    title.id = 'ended-text';
+    title.tabIndex = -1;
+    title.textContent = heading;
+    section.appendChild(title);
+    if (detail) {
+      var text = document.createElement('p');
+      text.id = 'ended-detail';
+      text.textContent = detail;
+      title.setAttribute('aria-describedby', text.id);
+      section.appendChild(text);
+    }
+    var again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = button;
+    again.addEventListener('click', function () { location.reload(); });
+    section.appendChild(again);
+    (document.querySelector('main') || document.body).appendChild(section);
+    title.focus();
+    var gone = false;
+    var removeForms = function () {
+      if (gone)
+        return;
+      gone = true;
+      remove();
+    };
+    requestAnimationFrame(function () { setTimeout(removeForms, 50); });
+    setTimeout(removeForms, 500);
+  }
+
+  // The program cannot start (its script or module failed to load, compile
+  // or link, or a form failed to be built): the waiting forms give way to a
+  // notice that says what failed, once, and the console keeps the cause.
+  var failed = false;
+  function cannotStart(what, cause) {
+    if (failed)
+      return;
+    failed = true;
+    document.removeEventListener('click', keep);
+    early = [];
+    if (cause !== undefined)
+      console.error(what, cause);
+    document.documentElement.dataset.failed = 'true';
+    notice(document.title + ' could not start.', what + ' Reload the page to try again.',
+           'Reload the page', function () {
+             document.querySelectorAll('section.form, dialog').forEach(function (element) {
+               element.remove();
+             });
+           });
+  }
+
   window.webFormsEarly = {
     take: function () {
       document.removeEventListener('click', keep);
@@ -22,6 +83,8 @@
       early = [];
       return taken;
     },
+    notice: notice,
+    cannotStart: cannotStart,
   };
 
   var base = document.currentScript ? document.currentScript.src : location.href;
@@ -32,6 +95,14 @@
     asked = true;
     var script = document.createElement('script');
     script.src = new URL('quomira100.js', base).href;
+    script.onerror = function () {
+      cannotStart('Its program, quomira100.js, did not load.', script.src);
+    };
+    // A script that loads but fails as it runs leaves no forms' runtime.
+    script.onload = function () {
+      if (!window.webForms || !window.webForms.events)
+        cannotStart('Its program, quomira100.js, did not run.', script.src);
+    };
     document.head.appendChild(script);
   }
   // A page that is not drawn (a tab in the background) gets its program a

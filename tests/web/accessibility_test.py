@@ -81,7 +81,7 @@ def main(folder):
         checks.equal('read-only text boxes named %r' % results_name, len(results), 1)
         if results:
             props = tree.props(results[0])
-            checks.equal('the output box is a live region', props.get('live'), 'polite')
+            checks.true('the output box is no live region of its own: each line is told once', not props.get('live'))
             checks.true('the output box takes the focus', props.get('focusable'))
             checks.true('the output box is read-only', props.get('readonly'))
             checks.equal('the output box holds the line', tree.text(results[0]),

@@ -149,6 +149,26 @@ webForms.building = (function () {
     observer.observe(watched);
     observer.observe(client);
 
+    var shown = !section.hidden;
+    // Each printed line is told to screen readers as news, also when it is
+    // the line the box held before: a live region of its own, emptied and
+    // filled again on each print, so that neither a refit nor the box's
+    // nodes coming back to a screen reader read the line again.
+    var news = document.createElement('span');
+    news.className = 'visually-hidden';
+    news.setAttribute('aria-live', 'polite');
+    news.dataset.news = '';
+    section.appendChild(news);
+    var told = 0;
+    function tell(text) {
+      var turn = ++told;
+      news.textContent = '';
+      setTimeout(function () {
+        if (turn === told)
+          news.textContent = text;
+      }, 100);
+    }
+
     var form = {
       id: description.id,
       name: description.name,
@@ -156,14 +176,33 @@ webForms.building = (function () {
       fields: fields,
 
       show: function () {
+        shown = true;
         section.hidden = false;
+        section.classList.remove('closing');
         webForms.building.raise(form);
       },
+      // A form that holds the focus stays drawn until the program has given
+      // the focus elsewhere and a frame has passed: hidden at once, its
+      // focused control would go first and a screen reader would hear
+      // nothing of where the focus lands.
       hide: function () {
-        section.hidden = true;
+        shown = false;
         section.classList.remove('active');
+        if (!section.contains(document.activeElement)) {
+          section.hidden = true;
+          return;
+        }
+        section.classList.add('closing');
+        requestAnimationFrame(function () {
+          setTimeout(function () {
+            if (shown)
+              return;
+            section.classList.remove('closing');
+            section.hidden = true;
+          }, 50);
+        });
       },
-      visible: function () { return !section.hidden && section.isConnected; },
+      visible: function () { return shown && section.isConnected; },
       focus: function (name) {
         var element = controls[name];
         if (element && document.activeElement !== element)
@@ -235,6 +274,8 @@ webForms.building = (function () {
           element.style.removeProperty('--line-fit');
         element.classList.toggle('cut', line.cut);
         element.style.textOverflow = line.cut ? 'ellipsis' : '';
+        if (line.printed && line.text)
+          tell(line.text);
       },
     };
     byName[description.name] = form;

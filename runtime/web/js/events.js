@@ -122,24 +122,25 @@ webForms.events = (function () {
     // that text, and offers a new start.
     end: function () {
       ready = false;
+      // The focus on the new start, which the text describes: a screen
+      // reader says both, and names no focused text a heading to click.
       var notice = document.createElement('section');
       notice.className = 'ended';
-      notice.setAttribute('aria-labelledby', 'ended-text');
-      var text = document.createElement('h1');
+      var text = document.createElement('p');
       text.id = 'ended-text';
-      text.tabIndex = -1;
       text.textContent = appTitle + ' has ended.';
       var again = document.createElement('button');
       again.type = 'button';
       again.textContent = 'Start again';
+      again.setAttribute('aria-describedby', 'ended-text');
       again.addEventListener('click', function () { location.reload(); });
       notice.appendChild(text);
       notice.appendChild(again);
-      // The text has the focus a frame before the forms go: a screen reader
-      // then hears the focus move to it, where it would take the focused
-      // item's removal, told in the same frame, for a silent move there.
+      // The button has the focus a frame before the forms go: a screen
+      // reader then hears the focus move to it, where it would take the
+      // focused item's removal, told in the same frame, for a silent move.
       (document.querySelector('main') || document.body).appendChild(notice);
-      text.focus();
+      again.focus();
       var gone = false;
       var removeForms = function () {
         if (gone)

@@ -238,10 +238,9 @@ def exit_and_start_again(browser, checks):
                'the page to say the program has ended and its forms to go')
     checks.equal('no form after Exit', browser.js(
         'return document.querySelectorAll("section.form").length'), 0)
-    checks.equal('the page says so, in no heading', browser.js(
-        'return [document.querySelector(".ended #ended-text").textContent,'
-        ' !!document.querySelector(".ended :is(h1, h2, h3, [role=heading])")]'),
-        [TEXTS['appTitle'] + ' has ended.', False])
+    checks.equal('the page says so, in its heading, which takes no focus', browser.js(
+        'var h = document.querySelector(".ended h1#ended-text");'
+        ' return h && [h.textContent, h.tabIndex]'), [TEXTS['appTitle'] + ' has ended.', -1])
     checks.equal('the focus on Start again, which that text describes, so that both are read',
                  [browser.focused(), browser.js(
                      'return document.activeElement.getAttribute("aria-describedby")')],

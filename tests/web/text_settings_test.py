@@ -28,7 +28,9 @@ SPACING = ('* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
 CUT = '''
 var cut = [];
 document.querySelectorAll('label, button, output, input, h1, h2, p').forEach(function (e) {
-  if (!e.getClientRects().length || getComputedStyle(e).visibility === 'hidden')
+  // A text for screen readers alone is drawn nowhere.
+  if (!e.getClientRects().length || getComputedStyle(e).visibility === 'hidden'
+      || e.closest('.visually-hidden'))
     return;
   if (e.tagName === 'INPUT') {
     // A field's own text scrolls; what must fit is a line of its font.

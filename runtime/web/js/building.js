@@ -151,22 +151,21 @@ webForms.building = (function () {
 
     var shown = !section.hidden;
     // Each printed line is told to screen readers as news, also when it is
-    // the line the box held before: a live region of its own, emptied and
-    // filled again on each print, so that neither a refit nor the box's
-    // nodes coming back to a screen reader read the line again.
-    var news = document.createElement('span');
+    // the line the box held before: by a live region of its own, so that
+    // neither a refit nor the box's nodes coming back to a screen reader
+    // read the line again. Each line comes in a paragraph of its own, every
+    // second one with a no-break space after it, which is not heard: Orca
+    // lets a live text that is the one it was told last pass as said.
+    var news = document.createElement('div');
     news.className = 'visually-hidden';
     news.setAttribute('aria-live', 'polite');
     news.dataset.news = '';
     section.appendChild(news);
     var told = 0;
     function tell(text) {
-      var turn = ++told;
-      news.textContent = '';
-      setTimeout(function () {
-        if (turn === told)
-          news.textContent = text;
-      }, 100);
+      var line = document.createElement('p');
+      line.textContent = text + (++told % 2 ? '' : '\u00a0');
+      news.replaceChildren(line);
     }
 
     var form = {

@@ -123,10 +123,10 @@ webForms.events = (function () {
     end: function () {
       ready = false;
       // The focus on the new start, which the text describes: a screen
-      // reader says both, and names no focused text a heading to click.
+      // reader says both, and names no focused heading as one to click.
       var notice = document.createElement('section');
       notice.className = 'ended';
-      var text = document.createElement('p');
+      var text = document.createElement('h1');
       text.id = 'ended-text';
       text.textContent = appTitle + ' has ended.';
       var again = document.createElement('button');
@@ -136,16 +136,25 @@ webForms.events = (function () {
       again.addEventListener('click', function () { location.reload(); });
       notice.appendChild(text);
       notice.appendChild(again);
-      // The button has the focus a frame before the forms go: a screen
-      // reader then hears the focus move to it, where it would take the
-      // focused item's removal, told in the same frame, for a silent move.
+      // The button has the focus a frame after it came and a frame before
+      // the forms go: a screen reader then has it whole when the focus comes
+      // and hears the focus move to it, where it would take the focused
+      // item's removal, told in the same frame, for a silent move.
       (document.querySelector('main') || document.body).appendChild(notice);
-      again.focus();
+      var focused = false;
+      var focusAgain = function () {
+        if (!focused) {
+          focused = true;
+          again.focus();
+        }
+      };
+      requestAnimationFrame(focusAgain);
       var gone = false;
       var removeForms = function () {
         if (gone)
           return;
         gone = true;
+        focusAgain();
         webForms.building.removeAll();
         webForms.boxes.removeAll();
         webForms.clipboard.removeMenus();

@@ -14,6 +14,14 @@ foreach(engine IN ITEMS firefox webkit)
       ENVIRONMENT "${web_test_environment};QUOMIRA_BROWSER=${engine};QUOMIRA_NODE_MODULES=${QUOMIRA_NODE_MODULES}")
   endforeach()
 endforeach()
+# The first paint with the module held back, in the two engines whose serif
+# is wider than Chromium's.
+foreach(engine IN ITEMS firefox webkit)
+  add_test(NAME web_first_paint_test_${engine}
+    COMMAND ${QUOMIRA_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/first_paint_test.py ${QUOMIRA_WEB_DIR})
+  set_tests_properties(web_first_paint_test_${engine} PROPERTIES LABELS system TIMEOUT 300
+    ENVIRONMENT "${web_test_environment};QUOMIRA_BROWSER=${engine};QUOMIRA_NODE_MODULES=${QUOMIRA_NODE_MODULES}")
+endforeach()
 add_test(NAME web_context_menu_test
   COMMAND ${QUOMIRA_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/context_menu_test.py ${QUOMIRA_WEB_DIR})
 set_tests_properties(web_context_menu_test PROPERTIES LABELS system TIMEOUT 300

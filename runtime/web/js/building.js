@@ -236,6 +236,8 @@ webForms.building = (function () {
         return measureText(element, text, size, element.classList.contains('wraps'));
       },
       setCaptionSize: function (size) {
+        // Fitted: the size the style sheet gave for the first paint is done.
+        client.dataset.fitted = '';
         if (size < base())
           client.style.setProperty('--fit', String(size / base()));
         else

@@ -133,6 +133,25 @@ webForms.building = (function () {
       return known.unit;
     }
 
+    // A form placed on the page (a dialog) stays inside the window: moved
+    // left as far as it must, and, wider than the window at the user's text
+    // settings, flowed as in a narrow window.
+    function place() {
+      if (section.hidden)
+        return;
+      section.classList.remove('flowed');
+      section.style.removeProperty('left');
+      if (getComputedStyle(section).position !== 'absolute')
+        return;
+      var box = section.getBoundingClientRect();
+      var room = document.documentElement.clientWidth;
+      if (box.width > room)
+        section.classList.add('flowed');
+      else if (box.right > room)
+        section.style.left = (room - box.width + window.scrollX) + 'px';
+    }
+    window.addEventListener('resize', place);
+
     var seen = null;
     var observer = new ResizeObserver(function () {
       var text = watched.getBoundingClientRect();
@@ -142,6 +161,7 @@ webForms.building = (function () {
       var size = [text.width, text.height, area.width, area.height].join(' ');
       if (seen !== null && seen !== size) {
         forget();
+        place();
         webForms.events.refit(form);
       }
       seen = size;
@@ -178,6 +198,7 @@ webForms.building = (function () {
         shown = true;
         section.hidden = false;
         section.classList.remove('closing');
+        place();
         webForms.building.raise(form);
       },
       // A form that holds the focus stays drawn until the program has given
@@ -206,6 +227,8 @@ webForms.building = (function () {
         var element = controls[name];
         if (element && document.activeElement !== element)
           element.focus();
+        if (element)
+          element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
       },
       activate: function () { webForms.building.raise(form); },
       openMenu: function () { webForms.keys.enterMenu(menubar); },

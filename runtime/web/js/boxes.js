@@ -59,11 +59,13 @@ webForms.boxes = (function () {
         document.removeEventListener('keydown', early, true);
         if (before && before.isConnected && before.focus)
           before.focus();
-        // Closed, it stays drawn a frame longer, out of the pointer's way.
+        // Closed, it stays a while for screen readers, unseen and out of the
+        // pointer's way: one takes the focus's move in its own time, and a
+        // move from what is gone by then it takes for none.
         dialog.open = false;
         backdrop.classList.add('closing');
         resolve();
-        requestAnimationFrame(function () { setTimeout(function () { backdrop.remove(); }, 50); });
+        setTimeout(function () { backdrop.remove(); }, 500);
       };
       // The box is on the page a frame before it takes the focus, so that a
       // screen reader has it whole when the focus comes and says it with
@@ -96,8 +98,8 @@ webForms.boxes = (function () {
           finish();
         }
       });
-      // A box that closes as the next opens goes first: left a frame longer,
-      // its removal would come after the next box has the focus.
+      // A box that closes as the next opens goes first: left longer, its
+      // removal would come after the next box has the focus.
       document.querySelectorAll('.msgbox-backdrop.closing').forEach(function (old) {
         old.remove();
       });

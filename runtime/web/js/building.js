@@ -201,10 +201,10 @@ webForms.building = (function () {
         place();
         webForms.building.raise(form);
       },
-      // A form that holds the focus stays drawn until the program has given
-      // the focus elsewhere and a frame has passed: hidden at once, its
-      // focused control would go first and a screen reader would hear
-      // nothing of where the focus lands.
+      // A form that holds the focus stays, unseen, until the program has
+      // given the focus elsewhere and a screen reader has taken that move in
+      // its own time: hidden at once, its focused control would go first and
+      // the screen reader would hear nothing of where the focus lands.
       hide: function () {
         shown = false;
         section.classList.remove('active');
@@ -213,14 +213,12 @@ webForms.building = (function () {
           return;
         }
         section.classList.add('closing');
-        requestAnimationFrame(function () {
-          setTimeout(function () {
-            if (shown)
-              return;
-            section.classList.remove('closing');
-            section.hidden = true;
-          }, 50);
-        });
+        setTimeout(function () {
+          if (shown)
+            return;
+          section.classList.remove('closing');
+          section.hidden = true;
+        }, 500);
       },
       visible: function () { return shown && section.isConnected; },
       focus: function (name) {

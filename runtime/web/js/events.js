@@ -136,10 +136,8 @@ webForms.events = (function () {
       again.addEventListener('click', function () { location.reload(); });
       notice.appendChild(text);
       notice.appendChild(again);
-      // The button has the focus a frame after it came and a frame before
-      // the forms go: a screen reader then has it whole when the focus comes
-      // and hears the focus move to it, where it would take the focused
-      // item's removal, told in the same frame, for a silent move.
+      // The button has the focus a frame after it came, so that a screen
+      // reader has it whole when the focus comes.
       (document.querySelector('main') || document.body).appendChild(notice);
       var focused = false;
       var focusAgain = function () {
@@ -159,7 +157,9 @@ webForms.events = (function () {
         webForms.boxes.removeAll();
         webForms.clipboard.removeMenus();
       };
-      requestAnimationFrame(function () { setTimeout(removeForms, 50); });
+      // A screen reader takes the focus's move in its own time, and a move
+      // from what is gone by then it takes for none: the forms go a while
+      // after the focus has moved.
       setTimeout(removeForms, 500);
     },
   };

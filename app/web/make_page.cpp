@@ -56,8 +56,9 @@ std::string firstFit(const runtime::FormDef& form)
     if (fit >= 1)
         return {};
     std::ostringstream rule;
-    rule << "#" << form.name << " > .client:not([data-fitted]) { --fit: "
-         << static_cast<int>(fit * 1000) / 1000.0 << "; }\n";
+    rule << "#" << form.name
+         << " > .client:not([data-fitted]) { --fit: " << static_cast<int>(fit * 1000) / 1000.0
+         << "; }\n";
     return rule.str();
 }
 

@@ -103,8 +103,7 @@ std::string controlMarkup(const FormDef& form, const ControlDef& control, bool a
         // mode there and reads the line with the box's name. Each printed
         // line is told by the page's script, not by the box's changes.
         const ControlDef* label = captionOf(form, control.name);
-        return "<output" + common
-            + " role=\"textbox\" aria-readonly=\"true\" tabindex=\"0\""
+        return "<output" + common + " role=\"textbox\" aria-readonly=\"true\" tabindex=\"0\""
             + (label ? attribute("aria-labelledby", label->name) : "") + " data-copy"
             + (autofocus ? " autofocus" : "") + "></output>";
     }

@@ -161,6 +161,8 @@ WEB_PACKAGES := cmake ninja-build make emscripten nodejs node-acorn $(NUMBER_PAC
   doctest-dev g++ chromium chromium-driver python3 python3-selenium python3-pil
 # webu: the page's Orca test (speech through speech-dispatcher, espeak-ng and a PulseAudio null sink)
 WEB_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils xvfb xauth xdotool dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+# webu: the page's suites in Firefox ESR (through npm's puppeteer-core) and WebKitGTK
+WEB_PACKAGES += firefox-esr webkit2gtk-driver
 # Debian's python3, which has selenium, whatever python3 comes first on PATH.
 WEB_PYTHON := /usr/bin/python3
 

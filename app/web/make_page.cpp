@@ -4,16 +4,65 @@
 // Writes the page from its template when the page is built: the forms'
 // markup in place of @FORMS@, the start-up form shown, the page's title (the
 // start-up form's caption, which names the version) in place of each
-// @TITLE@, and the forms' places as a style sheet beside it. Run in node:
+// @TITLE@, and the forms' places as a style sheet beside it, with the font
+// that each form's captions fit at before the page has measured them. Run
+// in node:
 // make_page TEMPLATE INDEX PLACES.
 
 #include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
 #include "runtime/web/markup.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+namespace {
+
+// The width of a character in the widest of the common serif fonts (DejaVu
+// Serif's advances, rounded up), in ems: what a caption may need before the
+// page has measured it in the font the browser chose.
+double widestAdvance(char c)
+{
+    if (c == ' ')
+        return 0.32;
+    if (c >= '0' && c <= '9')
+        return 0.64;
+    if (c >= 'A' && c <= 'Z')
+        return c == 'M' || c == 'W' ? 1.03 : 0.84;
+    if (c >= 'a' && c <= 'z')
+        return c == 'm' || c == 'w' ? 0.95 : 0.65;
+    return c == '#' || c == '%' || c == '@' || c == '&' ? 1.0 : 0.5;
+}
+
+// The form's font as a share of the browser's until the page has fitted the
+// captions: one at which each one-line caption fits its box in any serif, so
+// that the first paint, made before the program is there, cuts none. A
+// described pixel is a twelfth of the form's font.
+std::string firstFit(const runtime::FormDef& form)
+{
+    double fit = 1;
+    for (const runtime::ControlDef& control : form.controls) {
+        if (control.kind != runtime::ControlKind::Label || control.wraps)
+            continue;
+        double width = 0;
+        for (const char c : control.caption)
+            width += c == '&' ? 0 : widestAdvance(c);
+        const double room = runtime::pixelRect(control.place).width / 12.0;
+        if (width > room)
+            fit = std::min(fit, room / width);
+    }
+    if (fit >= 1)
+        return {};
+    std::ostringstream rule;
+    rule << "#" << form.name
+         << " > .client:not([data-fitted]) { --fit: " << static_cast<int>(fit * 1000) / 1000.0
+         << "; }\n";
+    return rule.str();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -49,7 +98,8 @@ int main(int argc, char** argv)
               "SPDX"
               "-License-Identifier: GPL-3.0-or-later\n*/\n"
               "/* The forms' places, written from their descriptions. */\n"
-           << runtime::web::formPlaces(form1::form) << runtime::web::formPlaces(frm_about::form);
+           << runtime::web::formPlaces(form1::form) << runtime::web::formPlaces(frm_about::form)
+           << firstFit(form1::form) << firstFit(frm_about::form);
     places.close();
     // Closed, and so flushed, before they are judged: a full disk shows only
     // then. The build stops, and writes the page again the next time.

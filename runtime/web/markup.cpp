@@ -100,10 +100,10 @@ std::string controlMarkup(const FormDef& form, const ControlDef& control, bool a
             + captionMarkup(control.caption) + "</label>";
     case ControlKind::PictureBox: {
         // Read as a read-only text box: a screen reader stays in its focus
-        // mode there and reads the line with the box's name.
+        // mode there and reads the line with the box's name. Each printed
+        // line is told by the page's script, not by the box's changes.
         const ControlDef* label = captionOf(form, control.name);
-        return "<output" + common
-            + " role=\"textbox\" aria-readonly=\"true\" aria-live=\"polite\" tabindex=\"0\""
+        return "<output" + common + " role=\"textbox\" aria-readonly=\"true\" tabindex=\"0\""
             + (label ? attribute("aria-labelledby", label->name) : "") + " data-copy"
             + (autofocus ? " autofocus" : "") + "></output>";
     }

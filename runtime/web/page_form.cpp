@@ -117,22 +117,22 @@ public:
     void cls() override
     {
         text_.clear();
-        show();
+        show(false);
     }
     void printLine(std::string_view line) override
     {
         if (!text_.empty())
             text_.push_back('\n');
         text_ += line;
-        show();
+        show(true);
     }
 
-    void refit() { show(); }
+    void refit() { show(false); }
 
 private:
     // A cleared box needs no measure; a line is measured once at each size
-    // the rule asks about.
-    void show()
+    // the rule asks about. A line just printed is news to the page.
+    void show(bool printed)
     {
         LineFit fit;
         if (!text_.empty()) {
@@ -153,6 +153,7 @@ private:
         shown.set("text", text_);
         shown.set("size", fit.size);
         shown.set("cut", fit.cut);
+        shown.set("printed", printed);
         page_.call<void>("showLine", shown);
     }
 

@@ -3,7 +3,7 @@
 """What screen readers get, from Chromium's own accessibility tree: each field
 named by its caption, the output box as a read-only text box named by its
 caption, holding the line and announcing it, the button, the menu bar, the
-About dialog described by its texts, and each message box as an alert
+About dialog described by its texts, and each message box as a modal
 dialog named by its title and described by its text. The names come from
 the forms' descriptions."""
 
@@ -81,7 +81,7 @@ def main(folder):
         checks.equal('read-only text boxes named %r' % results_name, len(results), 1)
         if results:
             props = tree.props(results[0])
-            checks.equal('the output box is a live region', props.get('live'), 'polite')
+            checks.true('the output box is no live region of its own: each line is told once', not props.get('live'))
             checks.true('the output box takes the focus', props.get('focusable'))
             checks.true('the output box is read-only', props.get('readonly'))
             checks.equal('the output box holds the line', tree.text(results[0]),
@@ -123,8 +123,8 @@ def main(folder):
             browser.element(how).click()
             wait_until(browser.open_boxes, 'the box %r' % box[0])
             tree = Tree(browser)
-            boxes = tree.find('alertdialog', box[0])
-            checks.equal('the box as an alert dialog named by its title %r' % box[0], len(boxes), 1)
+            boxes = tree.find('dialog', box[0])
+            checks.equal('the box as a dialog named by its title %r' % box[0], len(boxes), 1)
             if boxes:
                 checks.true('the box %r is modal' % box[0], tree.props(boxes[0]).get('modal'))
                 checks.equal('the box %r describes its prompt' % box[0],

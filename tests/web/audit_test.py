@@ -4,7 +4,8 @@
 into the page by the DevTools protocol (the page itself loads nothing), must
 report no violation and no item to check by hand in every state a user
 meets: fresh, after a result, with a warning, About, System Info and the
-output box's menu open, after Exit; in the light and in the dark scheme.
+output box's menu open, after Exit; in the light and in the dark scheme, and
+in the narrow layout of a phone.
 Lighthouse on Debian's Chromium must give Accessibility, Best Practices and
 SEO 100 with its desktop and its mobile settings (their Performance is
 measured by make bench). The npm packages are those of package-lock.json,
@@ -109,14 +110,18 @@ def states():
 
 
 def axe_audits(checks, folder, source):
-    for scheme in ('light', 'dark'):
-        with page.Page(folder) as browser:
+    # The wide layout in both schemes, and the narrow one (a phone), where the
+    # forms flow and the menus and boxes open over them.
+    for scheme, layout, width in (('light', 'wide', 800), ('dark', 'wide', 800),
+                                  ('light', 'narrow', 360)):
+        with page.Page(folder, width=width, height=800) as browser:
             browser.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
                 'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
             for name, reach in states():
                 reach(browser)
                 for line in axe_report(browser, source):
-                    checks.true('axe, %s scheme, %s: %s' % (scheme, name, line), False)
+                    checks.true('axe, %s scheme, %s layout, %s: %s' % (scheme, layout, name, line),
+                                False)
 
 
 def lighthouse(checks, folder, modules):

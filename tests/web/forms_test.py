@@ -240,12 +240,13 @@ def exit_and_start_again(browser, checks):
                'the page to say the program has ended and its forms to go')
     checks.equal('no form after Exit', browser.js(
         'return document.querySelectorAll("section.form").length'), 0)
-    checks.equal('the page says so', browser.js(
-        'return document.querySelector(".ended h1").textContent'),
-        TEXTS['appTitle'] + ' has ended.')
-    checks.equal('the focus on that text, so that it is read', browser.focused(), 'ended-text')
-    browser.keys(Keys.TAB)
-    checks.equal('Tab to Start again', browser.focused(), 'Start again')
+    checks.equal('the page says so, in its heading, which takes no focus', browser.js(
+        'var h = document.querySelector(".ended h1#ended-text");'
+        ' return h && [h.textContent, h.hasAttribute("tabindex")]'), [TEXTS['appTitle'] + ' has ended.', False])
+    checks.equal('the focus on Start again, which that text describes, so that both are read',
+                 [browser.focused(), browser.js(
+                     'return document.activeElement.getAttribute("aria-describedby")')],
+                 ['Start again', 'ended-text'])
     browser.keys(Keys.ENTER)
     wait_until(lambda: browser.js('return document.documentElement.dataset.ready'
                                   ' && !document.querySelector(".ended")'),

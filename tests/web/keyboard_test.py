@@ -1,13 +1,15 @@
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The keyboard table (tests/keyboard/keyboard.tsv) on the page: each row that
-runs on every front end or on the web, typed with real keys in Chromium from a
-freshly loaded page, then the active form, the focused control, the boxes
-shown on the way and the line compared with the row."""
+runs on every front end or on the web, typed with real keys in the engine
+that QUOMIRA_BROWSER names (Chromium by default) from a freshly loaded page,
+then the active form, the focused control, the boxes shown on the way and
+the line compared with the row."""
 
 import os
 import sys
 
+import engines
 import page
 from page import Keys, wait_until
 
@@ -73,9 +75,7 @@ def send(browser, key):
 
 
 def run(browser, row):
-    browser.driver.get(browser.url)
-    wait_until(lambda: browser.js('return document.documentElement.dataset.ready'),
-               'the page to show its form')
+    browser.load()
     browser.js(RECORD_BOXES)
     for field in row['fields'].split():
         name, text = field.split('=', 1)
@@ -123,7 +123,7 @@ def main(folder):
     if not table or not os.path.exists(table):
         page.fail('the keyboard table is missing (QUOMIRA_KEYBOARD_TABLE=%r)' % table)
     checks = page.Checks()
-    with page.Page(folder) as browser:
+    with engines.open_page(folder) as browser:
         for row in rows(table):
             got = run(browser, row)
             expected = {'form': row['form'], 'focus': row['focus'],

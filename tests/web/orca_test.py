@@ -1,16 +1,25 @@
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the screen reader Orca speaks of the page, with its speech on. The
-page runs in Chromium shown on a virtual X server (with its accessibility
-tree for AT-SPI), on a private session bus with the accessibility bus; Orca
-speaks through speech-dispatcher and espeak-ng into a PulseAudio sink that
-goes nowhere, and logs every utterance as a "SPEECH OUTPUT:" line. The keys
-are real X keys (xdotool). Orca must speak each of the three warnings of a
-press with empty fields, its title and its text; About's text when About
-opens; the System Info box; the line after a press; the output box's
-caption with its line when it gets the focus; and, after Exit, that the
-program has ended. QUOMIRA_ORCA_KEEP=1 keeps Orca's log and the others' in
-their folder (printed) for a look afterwards."""
+"""What the screen reader Orca speaks of the page, with its speech on, in the
+engine that QUOMIRA_BROWSER names (Chromium or Firefox). The page runs in the
+browser shown on a virtual X server (with its accessibility tree for
+AT-SPI), on a private session bus with the accessibility bus; Orca speaks
+through speech-dispatcher and espeak-ng into a PulseAudio sink that goes
+nowhere, and logs every utterance as a "SPEECH OUTPUT:" line. The keys are
+real X keys (xdotool). Orca must speak each of the three warnings of a press
+with empty fields once, its title and its text, and the focus given back
+after the last; About's text when About opens; the System Info box once,
+and the System Info button that has the focus after it, with no line of the
+output box read again as news; the line after a press, and again after a
+press that prints the same line; the output box's caption with its line when
+it gets the focus, and again when About closes; and, after Exit, that the
+program has ended, with no heading to click.
+
+Orca runs in a process namespace of its own, with its own home, runtime
+folder and session bus, so that another Orca of this user (a desktop's, or
+another run's) neither stops it nor hears its page. QUOMIRA_ORCA_KEEP=1
+keeps Orca's log and the others' in their folder (printed) for a look
+afterwards."""
 
 import os
 import re
@@ -21,7 +30,7 @@ import sys
 import tempfile
 import time
 
-TOOLS = {'xvfb-run': 'xvfb', 'dbus-run-session': 'dbus-bin', 'orca': 'orca',
+TOOLS = {'xvfb-run': 'xvfb', 'dbus-run-session': 'dbus-bin', 'orca': 'orca', 'unshare': 'util-linux',
          'xdotool': 'xdotool', 'pulseaudio': 'pulseaudio', 'pactl': 'pulseaudio-utils',
          'speech-dispatcher': 'speech-dispatcher', 'espeak-ng': 'espeak-ng'}
 
@@ -48,7 +57,8 @@ def inside_session():
 
 inside_session()
 
-import page  # noqa: E402  (selenium is imported only inside the session)
+import engines  # noqa: E402  (selenium is imported only inside the session)
+import page  # noqa: E402
 from page import wait_until  # noqa: E402
 
 LINE = '$177.15609999999998'
@@ -102,22 +112,19 @@ class Orca:
                    'PulseAudio to run', timeout=20)
         self.start([launcher(), '--launch-immediately'], 'launcher')
         wait_until(self.bus_is_up, 'the accessibility bus', timeout=20)
-        # Orca does not start while another Orca of this user runs (another
-        # build's test): then it waits its turn, 60 s at most.
+        # Orca refuses to start while any other process of this user is named
+        # orca: in a process namespace of its own it sees its own alone.
+        self.orca = self.start(['unshare', '--user', '--map-current-user', '--pid', '--fork',
+                                '--mount-proc', '--kill-child', 'orca', '--debug-file', self.log],
+                               'orca')
         deadline = time.monotonic() + 60
-        self.orca = self.start(['orca', '--debug-file', self.log], 'orca')
         while not self.logged('ORCA: Starting ATSPI registry.'):
             if self.orca.poll() is not None:
-                out = open(os.path.join(self.work, 'orca.out')).read()
-                if 'already running' not in out:
-                    fail('Orca has stopped: ' + out)
-                if time.monotonic() > deadline:
-                    fail('another Orca of this user kept running')
-                self.processes.remove(self.orca)
-                time.sleep(0.5)
-                self.orca = self.start(['orca', '--debug-file', self.log], 'orca')
-            elif time.monotonic() > deadline + 30:
-                fail('Orca did not start in 90 s')
+                fail('cannot start an Orca of its own (status %d): %s' % (
+                    self.orca.returncode, open(os.path.join(self.work, 'orca.out')).read()))
+            if time.monotonic() > deadline:
+                fail('the Orca of its own did not start in 60 s: '
+                     + open(os.path.join(self.work, 'orca.out')).read())
             time.sleep(0.05)
 
     def start(self, command, name):
@@ -146,6 +153,20 @@ class Orca:
         with open(self.log, errors='replace') as log:
             return re.findall(r" - SPEECH OUTPUT: '(.*)' *\{", log.read())
 
+    def mark(self):
+        """Where the utterances heard so far end."""
+        return self.heard
+
+    def said_since(self, mark):
+        return self.spoken()[mark:]
+
+    def once(self, text, mark, what):
+        """Orca spoke the text in one utterance alone since the mark."""
+        said = [utterance for utterance in self.said_since(mark) if normal(text) in normal(utterance)]
+        if len(said) != 1:
+            fail('Orca spoke %r %d times (%s), not once:\n  %s' % (
+                text, len(said), what, '\n  '.join(self.said_since(mark))))
+
     def hear(self, texts, what):
         """Waits until Orca speaks each of texts, in their order, after what
         was heard so far (two may come in one utterance); what was heard then
@@ -173,7 +194,13 @@ class Orca:
     def close(self):
         for process in reversed(self.processes):
             if process.poll() is None:
-                process.send_signal(signal.SIGINT if process is self.orca else signal.SIGTERM)
+                if process is self.orca:
+                    # SIGINT to Orca itself: unshare keeps it from its own.
+                    with open('/proc/%d/task/%d/children' % (process.pid, process.pid)) as f:
+                        for child in f.read().split():
+                            os.kill(int(child), signal.SIGINT)
+                else:
+                    process.send_signal(signal.SIGTERM)
                 try:
                     process.wait(10)
                 except subprocess.TimeoutExpired:
@@ -194,15 +221,20 @@ def type_text(text):
 
 
 def browser_window(browser):
-    title = browser.driver.title
+    title = browser.js('return document.title')
     found = wait_until(lambda: subprocess.run(
         ['xdotool', 'search', '--onlyvisible', '--name', title], capture_output=True,
         text=True).stdout.split(), 'the browser window %r' % title)
-    return found[0]
+    return found[-1]
 
 
-def run(orca, folder):
-    # page.Page starts headless; here the browser is shown, as a user has it.
+def shown_browser(folder):
+    """The page in the engine QUOMIRA_BROWSER names, shown, as a user has it."""
+    if engines.engine() == 'firefox':
+        return engines.FirefoxPage(folder, width=1000, height=700, shown=True)
+    if engines.engine() != 'chromium':
+        fail('Orca is tried with Chromium and Firefox, not with %s' % engines.engine())
+    # page.Page starts headless.
     options_of = page.webdriver.ChromeOptions
 
     def shown_options():
@@ -216,25 +248,56 @@ def run(orca, folder):
         original('--force-renderer-accessibility')
         return options
     page.webdriver.ChromeOptions = shown_options
-    browser = page.Page(folder, width=1000, height=700)
+    return page.Page(folder, width=1000, height=700)
+
+
+# The name a screen reader gives the focused control: its caption, else its text.
+FOCUS_NAME = r'''
+var e = document.activeElement;
+var label = e.id && document.querySelector('label[for="' + e.id + '"]');
+var by = e.getAttribute('aria-labelledby');
+return label ? label.textContent : by ? document.getElementById(by).textContent
+                                      : e.textContent;
+'''
+
+
+def box_spoken_once(orca, browser, what):
+    """The box now open, heard with its title and text: the mark before it,
+    its text (which no other utterance holds) and the boxes open."""
+    mark = orca.mark()
+    boxes = wait_until(browser.open_boxes, what + ' to open')
+    title, prompt = boxes[0]
+    orca.hear([title, prompt], '%s %r with its text' % (what, title))
+    return mark, prompt, boxes
+
+
+def run(orca, folder):
+    browser = shown_browser(folder)
     try:
         window = browser_window(browser)
         subprocess.run(['xdotool', 'windowfocus', '--sync', window])
 
-        # A press with every field empty: three warnings, each spoken whole.
+        # A press with every field empty: three warnings, each spoken whole
+        # and once; the focus given back after the last is spoken.
         browser.js('document.getElementById("Command1").focus()')
         orca.hear('Calculate Quomira', 'the focus on the button')
         key('Return')
+        last = None
         for number in range(3):
-            boxes = wait_until(browser.open_boxes, 'warning %d to open' % (number + 1))
-            title, prompt = boxes[0]
-            orca.hear([title, prompt], 'the warning %r with its text' % title)
+            shown = box_spoken_once(orca, browser, 'warning %d' % (number + 1))
+            if last:
+                orca.once(last[1], last[0], 'the warning while it was open')
+            last = shown
             key('Return')
-            wait_until(lambda: browser.open_boxes() != boxes, 'the warning %r to close' % title)
+            wait_until(lambda: browser.open_boxes() != shown[2],
+                       'the warning %r to close' % shown[2][0][0])
         wait_until(browser.idle, 'the press to end')
+        orca.hear('Calculate Quomira', 'the focus given back to the button after the warnings')
+        orca.once(last[1], last[0], 'the last warning while it was open')
 
         # A press that prints the line: spoken when it is printed, and again
-        # with the output box's caption when the box gets the focus.
+        # by a press that prints it again; then with the output box's caption
+        # when the box gets the focus.
         # Each field is typed into once Orca has spoken its focus: before
         # that, Orca may take the keys for its own commands.
         for field, text in (('Y', '6'), ('R', '0.1'), ('A', '100')):
@@ -249,10 +312,14 @@ def run(orca, folder):
         orca.hear('Calculate Quomira', 'the focus on the button')
         key('Return')
         orca.hear(LINE, 'the line after the press')
+        key('Return')
+        orca.hear(LINE, 'the same line after the next press')
         key('shift+Tab')
         orca.hear(['Results', LINE], 'the output box\'s caption and line on focus')
 
-        # About, by the menu, spoken with its text; then its System Info box.
+        # About, by the menu, spoken with its text; then its System Info box,
+        # once, and the button that has the focus after it, with no line read
+        # again as news.
         key('F10')
         orca.hear('Exit', 'the menu\'s first item')
         key('Right')
@@ -263,23 +330,37 @@ def run(orca, folder):
             ' return f && !f.hidden && ["lblTitle", "lblVersion", "lblDescription"].map('
             'function (n) { return document.getElementById(n).textContent; })'), 'About to open')
         orca.hear(texts, 'About\'s text when it opens')
-        key('alt+s')
-        boxes = wait_until(browser.open_boxes, 'the System Info box to open')
-        title, prompt = boxes[0]
-        orca.hear([title, prompt], 'the System Info box with its text')
+        # To System Info by Tab: in browse mode Orca may take the S of Alt+S
+        # for its own command.
+        key('Tab')
+        orca.hear('System Info', 'the focus on System Info')
+        key('Return')
+        mark, prompt, boxes = box_spoken_once(orca, browser, 'the System Info box')
         key('Return')
         wait_until(lambda: not browser.open_boxes(), 'the System Info box to close')
+        orca.hear(browser.js(FOCUS_NAME), 'the focus given back after the System Info box')
+        orca.once(prompt, mark, 'the System Info box while it was open')
+        news = [u for u in orca.said_since(mark) if LINE in u]
+        if news:
+            fail('Orca read the unchanged line as news around the System Info box: %r' % news)
 
-        # Exit: the page says that the program has ended.
+        # About closed: the focus given back in the main form is spoken.
         key('Escape')
         wait_until(lambda: browser.js('var f = document.getElementById("frmAbout");'
                                       ' return !f || !!f.closest("[hidden]")'), 'About to close')
+        orca.hear(browser.js(FOCUS_NAME), 'the focus given back after About')
+
+        # Exit: the page says that the program has ended.
         key('F10')
         orca.hear('Exit', 'the menu\'s first item')
+        mark = orca.mark()
         key('Return')
         ended = wait_until(lambda: browser.js('var e = document.querySelector(".ended");'
                                               ' return e && e.textContent'), 'the end of the program')
         orca.hear('has ended', 'the end of the program (%r)' % ended)
+        said = [u for u in orca.said_since(mark) if 'has ended' in u]
+        if any('heading' in u or 'clickable' in u for u in said):
+            fail('Orca calls the end a heading to click: %r' % said)
     finally:
         browser.close()
 

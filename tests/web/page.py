@@ -133,6 +133,10 @@ class Page:
         # What the browser's start page asked for is no request of the page.
         self.driver.get('about:blank')
         self.driver.get_log('performance')
+        self.load(wait_ready)
+
+    def load(self, wait_ready=True):
+        """The page loaded afresh."""
         self.driver.get(self.url)
         if wait_ready:
             self.wait_ready()

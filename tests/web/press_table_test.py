@@ -1,11 +1,13 @@
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window-press table typed into the page with real keys and pressed from
-the keyboard: the line, the boxes (title, prompt, order) and the repaired
-fields, against the native quomira on the same texts."""
+the keyboard, in the engine that QUOMIRA_BROWSER names: the line, the boxes
+(title, prompt, order) and the repaired fields, against the native quomira on
+the same texts."""
 
 import sys
 
+import engines
 import page
 from page import Keys
 
@@ -49,7 +51,7 @@ ORDER_ROWS = [
 def main(folder):
     quomira = page.native_quomira()
     checks = page.Checks()
-    with page.Page(folder) as browser:
+    with engines.open_page(folder) as browser:
         for name, years, rate, amount, line, boxes, fields in ROWS:
             browser.type_field('Y', years)
             browser.type_field('R', rate)

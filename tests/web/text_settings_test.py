@@ -28,7 +28,9 @@ SPACING = ('* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
 CUT = '''
 var cut = [];
 document.querySelectorAll('label, button, output, input, h1, h2, p').forEach(function (e) {
-  if (!e.getClientRects().length || getComputedStyle(e).visibility === 'hidden')
+  // A text for screen readers alone is drawn nowhere.
+  if (!e.getClientRects().length || getComputedStyle(e).visibility === 'hidden'
+      || e.closest('.visually-hidden'))
     return;
   if (e.tagName === 'INPUT') {
     // A field's own text scrolls; what must fit is a line of its font.
@@ -179,6 +181,30 @@ def main(folder, out):
             scroll, width = nothing_cut(checks, browser, what, out)
             checks.true('%s: the page is %d px wide in a window of %d' % (what, scroll, width),
                         scroll <= width)
+
+    # About at the largest text a user may set in a desktop's window: inside
+    # the window, nothing to scroll sideways, its focused OK in view.
+    with open_browser(folder, {'minimum_font_size': 24}) as browser:
+        what = '1280 px, minimum font 24 px, text spacing'
+        browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 1280, 'height': 800, 'deviceScaleFactor': 1, 'mobile': False})
+        browser.js('var s = new CSSStyleSheet(); s.replaceSync(arguments[0]);'
+                   ' document.adoptedStyleSheets = [s];', SPACING)
+        browser.js('document.getElementById("About").click()')
+        wait_until(lambda: browser.focused() == 'cmdOK', 'About\'s OK to have the focus')
+        about, focus, scroll, room = browser.js(
+            'function at(e) { var r = e.getBoundingClientRect();'
+            ' return [r.left, r.top, r.right, r.bottom].map(Math.round); }'
+            ' return [at(document.getElementById("frmAbout")), at(document.activeElement),'
+            ' document.documentElement.scrollWidth, [innerWidth, innerHeight]]')
+        checks.true('%s: About at %r, not inside the window %r' % (what, about, room),
+                    about[0] >= 0 and about[2] <= room[0])
+        checks.true('%s: the page is %d px wide in a window of %d' % (what, scroll, room[0]),
+                    scroll <= room[0])
+        checks.true('%s: the focused OK at %r, out of the window %r' % (what, focus, room),
+                    focus[0] >= 0 and focus[1] >= 0 and focus[2] <= room[0]
+                    and focus[3] <= room[1])
+        checks.equal('%s: texts cut' % what, browser.js(CUT), [])
 
     with open_browser(folder) as browser:
         browser.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',

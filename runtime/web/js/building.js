@@ -133,6 +133,25 @@ webForms.building = (function () {
       return known.unit;
     }
 
+    // A form placed on the page (a dialog) stays inside the window: moved
+    // left as far as it must, and, wider than the window at the user's text
+    // settings, flowed as in a narrow window.
+    function place() {
+      if (section.hidden)
+        return;
+      section.classList.remove('flowed');
+      section.style.removeProperty('left');
+      if (getComputedStyle(section).position !== 'absolute')
+        return;
+      var box = section.getBoundingClientRect();
+      var room = document.documentElement.clientWidth;
+      if (box.width > room)
+        section.classList.add('flowed');
+      else if (box.right > room)
+        section.style.left = (room - box.width + window.scrollX) + 'px';
+    }
+    window.addEventListener('resize', place);
+
     var seen = null;
     var observer = new ResizeObserver(function () {
       var text = watched.getBoundingClientRect();
@@ -142,12 +161,32 @@ webForms.building = (function () {
       var size = [text.width, text.height, area.width, area.height].join(' ');
       if (seen !== null && seen !== size) {
         forget();
+        place();
         webForms.events.refit(form);
       }
       seen = size;
     });
     observer.observe(watched);
     observer.observe(client);
+
+    var shown = !section.hidden;
+    // Each printed line is told to screen readers as news, also when it is
+    // the line the box held before: by a live region of its own, so that
+    // neither a refit nor the box's nodes coming back to a screen reader
+    // read the line again. Each line comes in a paragraph of its own, every
+    // second one with a no-break space after it, which is not heard: Orca
+    // lets a live text that is the one it was told last pass as said.
+    var news = document.createElement('div');
+    news.className = 'visually-hidden';
+    news.setAttribute('aria-live', 'polite');
+    news.dataset.news = '';
+    section.appendChild(news);
+    var told = 0;
+    function tell(text) {
+      var line = document.createElement('p');
+      line.textContent = text + (++told % 2 ? '' : '\u00a0');
+      news.replaceChildren(line);
+    }
 
     var form = {
       id: description.id,
@@ -156,18 +195,38 @@ webForms.building = (function () {
       fields: fields,
 
       show: function () {
+        shown = true;
         section.hidden = false;
+        section.classList.remove('closing');
+        place();
         webForms.building.raise(form);
       },
+      // A form that holds the focus stays, unseen, until the program has
+      // given the focus elsewhere and a screen reader has taken that move in
+      // its own time: hidden at once, its focused control would go first and
+      // the screen reader would hear nothing of where the focus lands.
       hide: function () {
-        section.hidden = true;
+        shown = false;
         section.classList.remove('active');
+        if (!section.contains(document.activeElement)) {
+          section.hidden = true;
+          return;
+        }
+        section.classList.add('closing');
+        setTimeout(function () {
+          if (shown)
+            return;
+          section.classList.remove('closing');
+          section.hidden = true;
+        }, 500);
       },
-      visible: function () { return !section.hidden && section.isConnected; },
+      visible: function () { return shown && section.isConnected; },
       focus: function (name) {
         var element = controls[name];
         if (element && document.activeElement !== element)
           element.focus();
+        if (element)
+          element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
       },
       activate: function () { webForms.building.raise(form); },
       openMenu: function () { webForms.keys.enterMenu(menubar); },
@@ -198,6 +257,8 @@ webForms.building = (function () {
         return measureText(element, text, size, element.classList.contains('wraps'));
       },
       setCaptionSize: function (size) {
+        // Fitted: the size the style sheet gave for the first paint is done.
+        client.dataset.fitted = '';
         if (size < base())
           client.style.setProperty('--fit', String(size / base()));
         else
@@ -235,6 +296,8 @@ webForms.building = (function () {
           element.style.removeProperty('--line-fit');
         element.classList.toggle('cut', line.cut);
         element.style.textOverflow = line.cut ? 'ellipsis' : '';
+        if (line.printed && line.text)
+          tell(line.text);
       },
     };
     byName[description.name] = form;

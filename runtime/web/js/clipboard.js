@@ -73,6 +73,9 @@ webForms.clipboard = (function () {
     element.addEventListener('blur', clearRefusal, { once: true });
   }
 
+  // The menu goes in the form's region, beside what it acts on, and is
+  // placed at the first of its places that stays in the window and covers
+  // no caption: at the point asked for, then around the box.
   function openMenu(element, x, y) {
     var menu = document.createElement('div');
     menu.className = 'contextmenu';
@@ -83,8 +86,6 @@ webForms.clipboard = (function () {
     item.setAttribute('role', 'menuitem');
     item.textContent = 'Copy';
     menu.appendChild(item);
-    menu.style.left = x + 'px';
-    menu.style.top = y + 'px';
     // The focus leaves the menu before it goes: a removed element's focus
     // would fall back to the page's body afterwards.
     var close = function () {
@@ -93,20 +94,54 @@ webForms.clipboard = (function () {
     };
     item.addEventListener('click', function () { copy(element.textContent, element); close(); });
     menu.addEventListener('keydown', function (event) {
-      if (event.key === 'Escape' || event.key === 'Tab') {
+      var key = webForms.keys.name(event);
+      if (key === 'Escape' || key === 'Tab') {
         close();
         event.preventDefault();
         event.stopPropagation();
       }
     });
     item.addEventListener('blur', function () { if (menu.isConnected) menu.remove(); });
-    (document.querySelector('main') || document.body).appendChild(menu);
+    (element.closest('section.form') || document.querySelector('main') || document.body)
+      .appendChild(menu);
+    place(menu, element, x, y);
     item.focus();
+  }
+
+  function overlaps(a, b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+
+  // x and y in the viewport's pixels.
+  function place(menu, element, x, y) {
+    var size = menu.getBoundingClientRect();
+    var box = element.getBoundingClientRect();
+    var candidates = [[x, y], [box.left, box.bottom], [box.left, box.top - size.height],
+                      [box.right, box.top], [box.left - size.width, box.top],
+                      [box.left, box.top]];
+    var captions = Array.prototype.map.call(
+      document.querySelectorAll('section.form:not([hidden]) label.control'),
+      function (label) { return label.getBoundingClientRect(); });
+    var width = document.documentElement.clientWidth;
+    var height = document.documentElement.clientHeight;
+    var chosen = candidates.filter(function (at) {
+      var rect = { left: at[0], top: at[1], right: at[0] + size.width,
+                   bottom: at[1] + size.height };
+      return rect.left >= 0 && rect.top >= 0 && rect.right <= width && rect.bottom <= height
+        && !captions.some(function (caption) { return overlaps(rect, caption); });
+    })[0] || [box.left, box.top];
+    // From the viewport to the menu's containing block.
+    var parent = menu.offsetParent;
+    var origin = parent && parent !== document.body && parent !== document.documentElement
+      ? parent.getBoundingClientRect() : { left: -window.scrollX, top: -window.scrollY };
+    var border = parent ? [parent.clientLeft || 0, parent.clientTop || 0] : [0, 0];
+    menu.style.left = (chosen[0] - origin.left - border[0]) + 'px';
+    menu.style.top = (chosen[1] - origin.top - border[1]) + 'px';
   }
 
   function atCorner(element) {
     var box = element.getBoundingClientRect();
-    openMenu(element, box.left + window.scrollX, box.bottom + window.scrollY);
+    openMenu(element, box.left, box.bottom);
   }
 
   function copyable(target) {
@@ -128,12 +163,18 @@ webForms.clipboard = (function () {
   }, true);
 
   document.addEventListener('contextmenu', function (event) {
+    // The engine's own menu never comes over the page's: Firefox sends the
+    // Menu key's contextmenu to the Copy item that has the focus by then.
+    if (event.target.closest && event.target.closest('.contextmenu')) {
+      event.preventDefault();
+      return;
+    }
     var element = copyable(event.target);
     if (!element)
       return;
     event.preventDefault();
     if (event.button === 2 || event.clientX || event.clientY)
-      openMenu(element, event.pageX, event.pageY);
+      openMenu(element, event.clientX, event.clientY);
     else
       atCorner(element);
   });

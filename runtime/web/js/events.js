@@ -118,8 +118,8 @@ webForms.events = (function () {
       })();
     },
 
-    // Program end: every form goes, and the page says so, with the focus on
-    // that text, and offers a new start.
+    // Program end: every form goes, and the page says so and offers a new
+    // start, which has the focus.
     end: function () {
       ready = false;
       window.webFormsEarly.notice(appTitle + ' has ended.', '', 'Start again', function () {

@@ -7,6 +7,14 @@
 // (the last one used), Left and Right (Home, End) move among the items,
 // Escape and F10 go back to the form.
 webForms.keys = (function () {
+  // The key as the forms' rule names it. GTK sends Shift+Tab as its own key
+  // (ISO_Left_Tab), which WebKitGTK reports as "Unidentified" on the Tab key.
+  function name(event) {
+    if (event.key === 'Unidentified' && event.code === 'Tab')
+      return 'Tab';
+    return event.key;
+  }
+
   function items(menubar) {
     return Array.prototype.slice.call(menubar.querySelectorAll('[role=menuitem]'));
   }
@@ -42,7 +50,7 @@ webForms.keys = (function () {
     if (event.isComposing || event.defaultPrevented)
       return;
     var section = event.target.closest ? event.target.closest('section.form') : null;
-    if (!section)
+    if (!section || event.target.closest('.contextmenu'))
       return;
     var form = webForms.events.open() ? webForms.building.form(section.id) : null;
     var menubar = event.target.closest('[role=menubar]');
@@ -52,7 +60,7 @@ webForms.keys = (function () {
     }
     if (!form || event.target.closest('.titlebar'))
       return;
-    var taken = Module.formKey(form.id, { key: event.key, code: event.code || '',
+    var taken = Module.formKey(form.id, { key: name(event), code: event.code || '',
                                           shift: event.shiftKey, alt: event.altKey,
                                           control: event.ctrlKey || event.metaKey });
     if (taken === 'pass')
@@ -63,6 +71,7 @@ webForms.keys = (function () {
   });
 
   return {
+    name: name,
     // The keyboard in the menu bar, on its first item.
     enterMenu: function (menubar) {
       if (menubar && items(menubar).length)

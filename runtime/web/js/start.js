@@ -17,41 +17,51 @@
   }
   document.addEventListener('click', keep);
 
-  // A notice in place of the forms, with one button: its heading has the
-  // focus a frame before the forms go, so that a screen reader hears the
-  // focus move to it (told in the same frame as the removal of the focused
-  // item, the move would be silent) and reads its text with it.
+  // A notice in place of the forms, with one button, which takes the focus a
+  // frame after it came and is described by the notice's heading and text:
+  // a screen reader says the button and the words, and names no focused
+  // heading as one to click. The forms go a while after the focus has
+  // moved, as a screen reader takes the move in its own time and a move from
+  // what is gone by then it takes for none.
   function notice(heading, detail, button, remove) {
     var section = document.createElement('section');
     section.className = 'ended';
     section.setAttribute('aria-labelledby', 'ended-text');
     var title = document.createElement('h1');
     title.id = 'ended-text';
-    title.tabIndex = -1;
     title.textContent = heading;
     section.appendChild(title);
+    var again = document.createElement('button');
+    again.type = 'button';
+    again.id = 'ended-button';
+    again.textContent = button;
+    again.setAttribute('aria-describedby', 'ended-text');
     if (detail) {
       var text = document.createElement('p');
       text.id = 'ended-detail';
       text.textContent = detail;
-      title.setAttribute('aria-describedby', text.id);
+      again.setAttribute('aria-describedby', 'ended-text ended-detail');
       section.appendChild(text);
     }
-    var again = document.createElement('button');
-    again.type = 'button';
-    again.textContent = button;
     again.addEventListener('click', function () { location.reload(); });
     section.appendChild(again);
     (document.querySelector('main') || document.body).appendChild(section);
-    title.focus();
+    var focused = false;
+    var focusAgain = function () {
+      if (!focused) {
+        focused = true;
+        again.focus();
+      }
+    };
+    requestAnimationFrame(focusAgain);
     var gone = false;
     var removeForms = function () {
       if (gone)
         return;
       gone = true;
+      focusAgain();
       remove();
     };
-    requestAnimationFrame(function () { setTimeout(removeForms, 50); });
     setTimeout(removeForms, 500);
   }
 

@@ -107,7 +107,7 @@ void Form1Test::controlsStandAsTabled()
 void Form1Test::windowAsTabled()
 {
     Fixture fixture;
-    QCOMPARE(fixture.form.windowTitle(), QStringLiteral("Quomira 1.00"));
+    QCOMPARE(fixture.form.windowTitle(), QString::fromUtf8(form1::form.caption));
     const form_places::Size client = form_places::clientSize(form1::form);
     QCOMPARE(fixture.form.centralWidget()->size(), QSize(client.width, client.height));
     const Qt::WindowFlags flags = fixture.form.windowFlags();

@@ -257,7 +257,7 @@ TEST_CASE("captions are measured as shown, buttons with room for their frame")
             return runtime::TextSize { control.wraps ? std::min(width, box) : width,
                 static_cast<int>(lines * points * 1.25) };
         });
-    // "Version: 1.00 10_02_00" (22 characters) fits its 115 pixels up to
+    // "Version: X.YY 10_02_00" (22 characters) fits its 115 pixels up to
     // 10.45 points, "System Info..." (14) its button up to 10.7; the author
     // credit's two lines fit their 22 pixels up to 9.
     CHECK(size == 9.0);

@@ -3,6 +3,7 @@
 
 // The About dialog on the native controls.
 #include "about/frm_about_layout.h"
+#include "app/form1_layout.h"
 #include "runtime/win32/image.h"
 #include "tests/win32/fixture.h"
 
@@ -118,7 +119,7 @@ TEST_CASE("About while the dialog is open shows the same dialog without loading 
     gui::setText(title, "not reloaded");
     fixture.choose("About");
     CHECK(aboutDialog() == about);
-    CHECK(shownForms() == Texts { "About Quomira100", "Quomira 1.00" });
+    CHECK(shownForms() == Texts { "About Quomira100", std::string(form1::form.caption) });
     CHECK(text(title) == "not reloaded");
 
     // Closed from its frame, it is unloaded and loads afresh next time.

@@ -143,7 +143,7 @@ TEST_CASE("resizing the window moves no control")
 TEST_CASE("window, fields, button and menu bar as tabled")
 {
     Fixture fixture;
-    CHECK(text(fixture.hwnd()) == "Quomira 1.00");
+    CHECK(text(fixture.hwnd()) == form1::form.caption);
     const LONG style = GetWindowLongW(fixture.hwnd(), GWL_STYLE);
     CHECK((style & WS_THICKFRAME) != 0);
     CHECK((style & WS_MINIMIZEBOX) != 0);
@@ -389,7 +389,7 @@ TEST_CASE("Exit with the About dialog open closes both windows and ends the prog
 {
     Fixture fixture;
     fixture.choose("About");
-    REQUIRE(shownForms() == Texts { "About Quomira100", "Quomira 1.00" });
+    REQUIRE(shownForms() == Texts { "About Quomira100", std::string(form1::form.caption) });
     HWND about = aboutDialog();
     fixture.choose("Exit");
     CHECK_FALSE(IsWindow(fixture.hwnd()));
@@ -421,7 +421,7 @@ void CALLBACK driveRunningProgram(HWND, UINT, UINT_PTR, DWORD)
         return;
     }
     if (!run.main)
-        run.main = FindWindowW(runtime::win32::formClass, L"Quomira 1.00");
+        run.main = FindWindowW(runtime::win32::formClass, L"Quomira " QUOMIRA_DISPLAY_VERSION);
     if (!run.main || !IsWindowVisible(run.main) || run.closed)
         return;
     if (!run.aboutChosen) {
@@ -548,7 +548,7 @@ TEST_CASE("a control the form lacks or a command left unbound is a FormError tha
         Fixture fixture;
         CHECK_THROWS_WITH_AS(row.fault(fixture), row.said.c_str(), runtime::FormError);
         // No window is left of a form that was refused.
-        CHECK(shownForms() == Texts { "Quomira 1.00" });
+        CHECK(shownForms() == Texts { std::string(form1::form.caption) });
     }
 }
 

@@ -49,7 +49,7 @@ drawn_about() {
   awk -v green="$green" 'BEGIN { exit !(green > 0.01) }'
 }
 
-main=$(viewable "Quomira 1.00")
+main=$(viewable "Quomira ${QUOMIRA_DISPLAY_VERSION:?the build sets QUOMIRA_DISPLAY_VERSION}")
 rm -f "$out/form1.png"
 wait_until "the main window has painted its captions and fields" painted "$main" "$out/form1.png" drawn_form1
 

@@ -114,14 +114,14 @@ TEST_CASE("every entry of the string table")
             const wchar_t* key;
             std::string text;
         } entries[] {
-            { L"Comments", "Quomira 1.00 (10_02_00)" },
+            { L"Comments", "Quomira " QUOMIRA_DISPLAY_VERSION " (10_02_00)" },
             { L"CompanyName", "None" },
             { L"FileDescription", program.description },
             { L"LegalCopyright", QUOMIRA_LEGAL_COPYRIGHT },
             { L"LegalTrademarks", "none" },
-            { L"ProductName", "Quomira 1.00" },
-            { L"FileVersion", "1.00" },
-            { L"ProductVersion", "1.00" },
+            { L"ProductName", "Quomira " QUOMIRA_DISPLAY_VERSION },
+            { L"FileVersion", QUOMIRA_DISPLAY_VERSION },
+            { L"ProductVersion", QUOMIRA_DISPLAY_VERSION },
             { L"InternalName", program.internalName },
             { L"OriginalFilename", program.originalFilename },
         };

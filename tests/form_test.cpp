@@ -156,8 +156,8 @@ TEST_CASE("the program's own forms are bound to every command they describe")
     Program program;
     CHECK(program.form1.isVisible());
     program.main.form().textBox("Y");
-    CHECK_THROWS_WITH_AS(program.main.form().textBox("Q"),
-        "the form Form1 has no text box control named \"Q\"", runtime::FormError);
+    CHECK_THROWS_WITH_AS(program.main.form().textBox("no such field"),
+        "the form Form1 has no text box control named \"no such field\"", runtime::FormError);
     CHECK_THROWS_WITH_AS(program.main.form().pictureBox("Y"),
         "the form Form1 has no picture box control named \"Y\"", runtime::FormError);
 }
@@ -175,25 +175,32 @@ TEST_CASE("keys do the same in every form")
     const KeyPress altS { .key = Key::Character, .alt = true, .character = 's' };
     const KeyPress s { .key = Key::Character, .character = 's' };
 
+    // Places in the tab order as the descriptions give it.
+    const std::vector<const runtime::ControlDef*> order = runtime::tabOrder(form1);
+    const std::string_view first = order.front()->name;
+    const std::string_view second = order.at(1)->name;
+    const std::string_view third = order.at(2)->name;
+    const std::string_view last = order.back()->name;
+    const std::vector<const runtime::ControlDef*> aboutOrder = runtime::tabOrder(about);
+
     struct Row
     {
         const char* name;
         const runtime::FormDef& form;
         KeyPress key;
-        const char* focused;
+        std::string_view focused;
         KeyAction action;
         runtime::TabEnds ends = runtime::TabEnds::WrapAround;
     };
     const Row rows[] = {
-        { "Tab goes on in tab order", form1, tab, "A", { KeyAction::Focus, "Picture1" } },
-        { "Shift+Tab goes back", form1, backTab, "Picture1", { KeyAction::Focus, "A" } },
-        { "Tab from the last control goes round", form1, tab, "Command1",
-            { KeyAction::Focus, "Y" } },
-        { "Shift+Tab from the first goes round", form1, backTab, "Y",
-            { KeyAction::Focus, "Command1" } },
-        { "Tab from the last control leaves a page", form1, tab, "Command1", { KeyAction::Pass },
+        { "Tab goes on in tab order", form1, tab, second, { KeyAction::Focus, third } },
+        { "Shift+Tab goes back", form1, backTab, third, { KeyAction::Focus, second } },
+        { "Tab from the last control goes round", form1, tab, last, { KeyAction::Focus, first } },
+        { "Shift+Tab from the first goes round", form1, backTab, first,
+            { KeyAction::Focus, last } },
+        { "Tab from the last control leaves a page", form1, tab, last, { KeyAction::Pass },
             runtime::TabEnds::LeaveForm },
-        { "Tab inside a page stays in the form", form1, tab, "Y", { KeyAction::Focus, "R" },
+        { "Tab inside a page stays in the form", form1, tab, first, { KeyAction::Focus, second },
             runtime::TabEnds::LeaveForm },
         { "Enter in a field presses nothing", form1, enter, "Y", { KeyAction::Nothing } },
         { "Enter on the output box presses nothing", form1, enter, "Picture1",
@@ -215,8 +222,8 @@ TEST_CASE("keys do the same in every form")
         { "Alt+S moves to System Info and presses it", about, altS, "cmdOK",
             { KeyAction::Press, "cmdSysInfo", true } },
         { "a letter alone is the control's", about, s, "cmdOK", { KeyAction::Pass } },
-        { "Tab goes round the dialog's buttons", about, tab, "cmdSysInfo",
-            { KeyAction::Focus, "cmdOK" } },
+        { "Tab goes round the dialog's buttons", about, tab, aboutOrder.back()->name,
+            { KeyAction::Focus, aboutOrder.front()->name } },
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);

@@ -531,8 +531,8 @@ TEST_CASE("a control the form lacks or a command left unbound is a FormError tha
         return events;
     };
     const Row rows[] = {
-        { "no control of that name", [](Fixture& fixture) { fixture.control("Nope"); },
-            "the form Form1 has no control named \"Nope\"" },
+        { "no control of that name", [](Fixture& fixture) { fixture.control("no such control"); },
+            "the form Form1 has no control named \"no such control\"" },
         { "a control of another kind",
             [](Fixture& fixture) { fixture.window().textBox("Command1"); },
             "the form Form1 has no text box control named \"Command1\"" },
@@ -540,8 +540,11 @@ TEST_CASE("a control the form lacks or a command left unbound is a FormError tha
             [&](Fixture& fixture) { fixture.forms.create(form1::form, bindingsBut("About", "")); },
             "the form Form1 has no handler for its command \"About\"" },
         { "a handler of a command the form does not describe",
-            [&](Fixture& fixture) { fixture.forms.create(form1::form, bindingsBut("", "Help")); },
-            "the form Form1 has a handler for \"Help\", which it describes no command of" },
+            [&](Fixture& fixture) {
+                fixture.forms.create(form1::form, bindingsBut("", "no such command"));
+            },
+            "the form Form1 has a handler for \"no such command\", which it describes no command "
+            "of" },
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);

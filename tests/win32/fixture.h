@@ -179,6 +179,34 @@ struct Fixture
     }
     std::string shown() { return text(control("Picture1")); }
 
+    // Tab (Shift+Tab when `back`) until the control `name` has the focus,
+    // each press required to move it to the next control of Form1's tab
+    // order as described, round from its last to its first.
+    void tabTo(std::string_view name, bool back = false)
+    {
+        const Texts order = tabOrderNames(window().description());
+        const bool inOrder = std::ranges::find(order, name) != order.end();
+        REQUIRE_MESSAGE(inOrder, "Form1's tab order has no ", std::string(name));
+        for (std::size_t step = 0; step < order.size(); ++step) {
+            const auto at = std::ranges::find_if(
+                order, [&](const std::string& each) { return GetFocus() == control(each); });
+            const bool onOrder = at != order.end();
+            REQUIRE_MESSAGE(onOrder, "the focus is outside the tab order");
+            const std::size_t index = static_cast<std::size_t>(at - order.begin());
+            const std::string& next = order[(index + (back ? order.size() - 1 : 1)) % order.size()];
+            if (back)
+                gui::keys({ VK_SHIFT }, VK_TAB);
+            else
+                gui::key(VK_TAB);
+            REQUIRE(gui::settle());
+            INFO((back ? "Shift+Tab" : "Tab"), " from ", *at);
+            const bool movedOn = GetFocus() == control(next);
+            REQUIRE_MESSAGE(movedOn, "the tab order goes on to ", next);
+            if (next == name)
+                return;
+        }
+    }
+
     // A menu command chosen as a click on the menu bar chooses it.
     void choose(std::string_view caption)
     {

@@ -143,7 +143,7 @@ TEST_CASE("resizing the window moves no control")
 TEST_CASE("window, fields, button and menu bar as tabled")
 {
     Fixture fixture;
-    CHECK(text(fixture.hwnd()) == form1::form.caption);
+    CHECK(text(fixture.hwnd()) == std::string(form1::form.caption));
     const LONG style = GetWindowLongW(fixture.hwnd(), GWL_STYLE);
     CHECK((style & WS_THICKFRAME) != 0);
     CHECK((style & WS_MINIMIZEBOX) != 0);
@@ -294,13 +294,8 @@ TEST_CASE("Enter and Escape in a field press nothing")
     // Nor after the focus has been on the button: it is no default button
     // once the focus has left it.
     SetFocus(fixture.control("A"));
-    gui::key(VK_TAB);
-    gui::key(VK_TAB);
-    REQUIRE(GetFocus() == fixture.control("Command1"));
-    gui::keys({ VK_SHIFT }, VK_TAB);
-    gui::keys({ VK_SHIFT }, VK_TAB);
-    REQUIRE(gui::settle());
-    REQUIRE(GetFocus() == fixture.control("A"));
+    fixture.tabTo("Command1");
+    fixture.tabTo("A", true);
     gui::key(VK_RETURN);
     CHECK(fixture.shown() == "");
     // The button itself does press.

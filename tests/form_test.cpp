@@ -166,22 +166,12 @@ TEST_CASE("keys do the same in every form")
 {
     const runtime::FormDef& form1 = form1::form;
     const runtime::FormDef& about = frm_about::form;
-    const KeyPress tab { Key::Tab };
-    const KeyPress backTab { Key::Tab, true };
     const KeyPress enter { Key::Enter };
     const KeyPress escape { Key::Escape };
     const KeyPress space { Key::Space };
     const KeyPress f10 { Key::F10 };
     const KeyPress altS { .key = Key::Character, .alt = true, .character = 's' };
     const KeyPress s { .key = Key::Character, .character = 's' };
-
-    // Places in the tab order as the descriptions give it.
-    const std::vector<const runtime::ControlDef*> order = runtime::tabOrder(form1);
-    const std::string_view first = order.front()->name;
-    const std::string_view second = order.at(1)->name;
-    const std::string_view third = order.at(2)->name;
-    const std::string_view last = order.back()->name;
-    const std::vector<const runtime::ControlDef*> aboutOrder = runtime::tabOrder(about);
 
     struct Row
     {
@@ -193,15 +183,6 @@ TEST_CASE("keys do the same in every form")
         runtime::TabEnds ends = runtime::TabEnds::WrapAround;
     };
     const Row rows[] = {
-        { "Tab goes on in tab order", form1, tab, second, { KeyAction::Focus, third } },
-        { "Shift+Tab goes back", form1, backTab, third, { KeyAction::Focus, second } },
-        { "Tab from the last control goes round", form1, tab, last, { KeyAction::Focus, first } },
-        { "Shift+Tab from the first goes round", form1, backTab, first,
-            { KeyAction::Focus, last } },
-        { "Tab from the last control leaves a page", form1, tab, last, { KeyAction::Pass },
-            runtime::TabEnds::LeaveForm },
-        { "Tab inside a page stays in the form", form1, tab, first, { KeyAction::Focus, second },
-            runtime::TabEnds::LeaveForm },
         { "Enter in a field presses nothing", form1, enter, "Y", { KeyAction::Nothing } },
         { "Enter on the output box presses nothing", form1, enter, "Picture1",
             { KeyAction::Nothing } },
@@ -222,8 +203,6 @@ TEST_CASE("keys do the same in every form")
         { "Alt+S moves to System Info and presses it", about, altS, "cmdOK",
             { KeyAction::Press, "cmdSysInfo", true } },
         { "a letter alone is the control's", about, s, "cmdOK", { KeyAction::Pass } },
-        { "Tab goes round the dialog's buttons", about, tab, aboutOrder.back()->name,
-            { KeyAction::Focus, aboutOrder.front()->name } },
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);
@@ -231,6 +210,41 @@ TEST_CASE("keys do the same in every form")
         CHECK(action.kind == row.action.kind);
         CHECK(action.control == row.action.control);
         CHECK(action.focusFirst == row.action.focusFirst);
+    }
+}
+
+TEST_CASE("Tab and Shift+Tab go through each form's tab order as described")
+{
+    // From every control to the next (Shift+Tab: the one before), round
+    // from the last to the first; on a page, Tab from the last control and
+    // Shift+Tab from the first leave the form to the page.
+    for (const runtime::FormDef* form : { &form1::form, &frm_about::form }) {
+        const std::vector<const runtime::ControlDef*> order = runtime::tabOrder(*form);
+        REQUIRE(order.size() > 1);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const std::string_view here = order[i]->name;
+            const std::string_view next = order[(i + 1) % order.size()]->name;
+            const std::string_view before = order[(i + order.size() - 1) % order.size()]->name;
+            CAPTURE(std::string(form->name) + " " + std::string(here));
+            for (const runtime::TabEnds ends :
+                { runtime::TabEnds::WrapAround, runtime::TabEnds::LeaveForm }) {
+                const bool leaves = ends == runtime::TabEnds::LeaveForm;
+                const KeyAction tab = runtime::keyAction(*form, { Key::Tab }, here, ends);
+                const KeyAction back = runtime::keyAction(*form, { Key::Tab, true }, here, ends);
+                if (leaves && i + 1 == order.size()) {
+                    CHECK(tab.kind == KeyAction::Pass);
+                } else {
+                    CHECK(tab.kind == KeyAction::Focus);
+                    CHECK(tab.control == next);
+                }
+                if (leaves && i == 0) {
+                    CHECK(back.kind == KeyAction::Pass);
+                } else {
+                    CHECK(back.kind == KeyAction::Focus);
+                    CHECK(back.control == before);
+                }
+            }
+        }
     }
 }
 

@@ -177,13 +177,8 @@ TEST_CASE("keys of the About dialog")
         fixture.choose("About");
         HWND about = aboutDialog();
         REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == about; }));
-        HWND ok = fixture.aboutControl("cmdOK");
-        HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
-        REQUIRE(text(sysInfo) == "&System Info...");
-        if (row.tabToSysInfo) {
-            gui::key(VK_TAB);
-            REQUIRE(GetFocus() == sysInfo);
-        }
+        if (row.tabToSysInfo)
+            fixture.tabToInAbout("cmdSysInfo");
         gui::keys(
             row.alt ? std::initializer_list<WORD> { VK_MENU } : std::initializer_list<WORD> {},
             row.key);
@@ -218,7 +213,7 @@ TEST_CASE("the focused button of the About dialog is its default while it has th
         HWND about = aboutDialog();
         REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == about; }));
         HWND ok = fixture.aboutControl("cmdOK");
-        HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
+        HWND sysInfo = fixture.aboutControl("cmdSysInfo");
         const auto defaults = [&] {
             return std::vector<bool> {
                 (GetWindowLongW(ok, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON,
@@ -228,7 +223,7 @@ TEST_CASE("the focused button of the About dialog is its default while it has th
         REQUIRE(GetFocus() == ok);
         CHECK(defaults() == std::vector<bool> { true, false });
         if (row.byTab)
-            gui::key(VK_TAB);
+            fixture.tabToInAbout("cmdSysInfo");
         else
             SetFocus(sysInfo);
         REQUIRE(GetFocus() == sysInfo);
@@ -241,9 +236,7 @@ TEST_CASE("the focused button of the About dialog is its default while it has th
             REQUIRE(gui::pumpUntil([&] { return GetFocus() == sysInfo; }));
             CHECK(IsWindowVisible(about));
         }
-        gui::keys({ VK_SHIFT }, VK_TAB);
-        REQUIRE(gui::settle());
-        REQUIRE(GetFocus() == ok);
+        fixture.tabToInAbout("cmdOK", true);
         CHECK(defaults() == std::vector<bool> { true, false });
         gui::key(VK_RETURN);
         CHECK_FALSE(IsWindowVisible(about));

@@ -74,7 +74,7 @@ TEST_CASE("tab order follows the tab indexes and leaves out the captions and the
     for (const runtime::FormDef* described : { &form1::form, &frm_about::form }) {
         CAPTURE(std::string(described->name));
         const std::vector<const ControlDef*> order = runtime::tabOrder(*described);
-        const auto focusable = std::ranges::count_if(described->controls,
+        const auto focusable = std::count_if(described->controls.begin(), described->controls.end(),
             [](const ControlDef& control) { return runtime::takesFocus(control.kind); });
         CHECK(order.size() == static_cast<std::size_t>(focusable));
         for (std::size_t i = 1; i < order.size(); ++i)
@@ -93,7 +93,8 @@ TEST_CASE("each caption is made just before the control it names")
         for (const ControlDef& control : described->controls)
             if (control.tabIndex != runtime::noTabIndex && control.captionFor.empty())
                 byIndex.push_back(&control);
-        std::ranges::stable_sort(byIndex, {}, &ControlDef::tabIndex);
+        std::stable_sort(byIndex.begin(), byIndex.end(),
+            [](const ControlDef* a, const ControlDef* b) { return a->tabIndex < b->tabIndex; });
         for (const ControlDef* control : byIndex) {
             if (const ControlDef* caption = runtime::captionOf(*described, control->name))
                 expected.emplace_back(caption->name);

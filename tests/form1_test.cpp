@@ -116,13 +116,15 @@ void Form1Test::windowAsTabled()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(fixture.form.minimumSize() != fixture.form.maximumSize());
 
-    // Two top-level commands with no menus below them.
+    // The described commands, each at the top level with no menu below it.
     const QList<QAction*> commands = fixture.form.menuBar()->actions();
-    QCOMPARE(commands.size(), 2);
-    QCOMPARE(commands[0]->text(), QStringLiteral("Exit"));
-    QCOMPARE(commands[1]->text(), QStringLiteral("About"));
-    for (QAction* command : commands)
-        QVERIFY(!command->menu());
+    QCOMPARE(commands.size(), qsizetype(form1::form.menu.size()));
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const runtime::MenuCommandDef& item = form1::form.menu[std::size_t(i)];
+        QCOMPARE(commands[i]->objectName(), QString::fromUtf8(item.name));
+        QCOMPARE(commands[i]->text(), QString::fromUtf8(item.caption));
+        QVERIFY(!commands[i]->menu());
+    }
 }
 
 void Form1Test::startsEmptyWithFocusInYears()

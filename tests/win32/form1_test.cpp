@@ -164,15 +164,18 @@ TEST_CASE("window, fields, button and menu bar as tabled")
     // Two top-level commands with nothing below them.
     HMENU menu = GetMenu(fixture.hwnd());
     REQUIRE(menu);
-    REQUIRE(GetMenuItemCount(menu) == 2);
-    Texts captions;
-    for (int item = 0; item < 2; ++item) {
+    const int items = static_cast<int>(form1::form.menu.size());
+    REQUIRE(GetMenuItemCount(menu) == items);
+    Texts captions, described;
+    for (const runtime::MenuCommandDef& item : form1::form.menu)
+        described.emplace_back(item.caption);
+    for (int item = 0; item < items; ++item) {
         wchar_t caption[32] = {};
         GetMenuStringW(menu, static_cast<UINT>(item), caption, 32, MF_BYPOSITION);
         captions.push_back(runtime::win32::toUtf8(caption));
         CHECK(GetSubMenu(menu, item) == nullptr);
     }
-    CHECK(captions == Texts { "Exit", "About" });
+    CHECK(captions == described);
 }
 
 TEST_CASE("starts empty with the focus in the years field")

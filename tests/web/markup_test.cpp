@@ -95,9 +95,16 @@ TEST_CASE("controls stand in the markup in their order on the screen")
     CHECK(names(runtime::web::screenOrder(frm_about::form))
         == std::vector<std::string> {
             "Image1", "lblTitle", "lblVersion", "lblDescription", "cmdSysInfo", "cmdOK" });
-    CHECK(names(runtime::web::screenOrder(form1::form))
-        == std::vector<std::string> {
-            "Label1", "Y", "Label4", "Picture1", "Label2", "R", "Label3", "A", "Command1" });
+    // Form1 as described: every control once, by rows from the top, each row
+    // from the left.
+    const std::vector<const runtime::ControlDef*> order = runtime::web::screenOrder(form1::form);
+    CHECK(order.size() == form1::form.controls.size());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        CAPTURE(std::string(order[i]->name));
+        const runtime::TwipsRect& before = order[i - 1]->place;
+        const runtime::TwipsRect& here = order[i]->place;
+        CHECK((before.top < here.top || (before.top == here.top && before.left < here.left)));
+    }
 }
 
 TEST_CASE("places are the core's pixels as unitless properties, the lines drawn down from their y")

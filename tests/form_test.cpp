@@ -350,16 +350,18 @@ TEST_CASE("About shown again keeps its focus while loaded, and loads anew after 
     Program program;
     program.form1.commandChosen("About");
     FakeForm& about = program.about();
+    const std::vector<const runtime::ControlDef*> order = runtime::tabOrder(frm_about::form);
+    const std::string first(order.front()->name), second(order.at(1)->name);
     about.keyPressed({ Key::Tab });
-    CHECK(about.focus == "cmdSysInfo");
+    CHECK(about.focus == second);
     about.caption("lblTitle").setCaption("changed");
     program.form1.commandChosen("About");
-    CHECK(about.focus == "cmdSysInfo");
+    CHECK(about.focus == second);
     CHECK(about.label("lblTitle") == "changed");
 
     about.commandChosen("cmdOK");
     program.form1.commandChosen("About");
-    CHECK(about.focus == "cmdOK");
+    CHECK(about.focus == first);
     CHECK(about.label("lblTitle") == "Quomira100");
 }
 

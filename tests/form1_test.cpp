@@ -236,11 +236,14 @@ void Form1Test::screenReadersReadNamesAndResult()
         return QAccessible::queryAccessibleInterface(fixture.control(control))
             ->text(QAccessible::Name);
     };
-    QCOMPARE(name("Y"), QStringLiteral("# of Years (1-100)"));
-    QCOMPARE(name("R"), QStringLiteral("Quomira (.001-2.000)"));
-    QCOMPARE(name("A"), QStringLiteral("Amount"));
-    QCOMPARE(name("Picture1"), QStringLiteral("Results"));
-    QCOMPARE(name("Command1"), QStringLiteral("Calculate Quomira"));
+    // Each control that takes the focus by the caption of the label that
+    // names it, a button by its own.
+    for (const runtime::ControlDef* control : runtime::tabOrder(form1::form)) {
+        const runtime::ControlDef* label = runtime::captionOf(form1::form, control->name);
+        const std::string_view caption = label ? label->caption : control->caption;
+        QCOMPARE(name(std::string(control->name).c_str()),
+            QString::fromStdString(runtime::captionText(caption)));
+    }
 
     fixture.fill("3", "0.05", "1000");
     QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);

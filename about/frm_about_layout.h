@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "about/display_version.h"
 #include "runtime/form_layout.h"
 
 // The About dialog: the picture at the top left; right of it the title, the
@@ -34,12 +35,12 @@ inline constexpr ControlDef controls[] = {
         .kind = ControlKind::Label,
         .place = { 3000, 480, 1725, 225 },
         .tabIndex = 4,
-        .caption = "Version: 1.00 10_02_00" },
+        .caption = "Version: " QUOMIRA_DISPLAY_VERSION " 10_02_00" },
     { .name = "lblTitle",
         .kind = ControlKind::Label,
         .place = { 3000, 240, 2085, 240 },
         .tabIndex = 3,
-        .caption = "Quomira (1.00 10_02_00)",
+        .caption = "Quomira (" QUOMIRA_DISPLAY_VERSION " 10_02_00)",
         .blackText = true },
     // The author credit is longer than the 1605 x 210 box it was stored with:
     // it runs on to the dialog's right margin and wraps onto a second line
@@ -73,7 +74,7 @@ inline constexpr runtime::LineDef lines[] = {
 // button, its client area at a fixed place on the screen.
 inline constexpr runtime::FormDef form {
     .name = "frmAbout",
-    .caption = "About: Quomira 1.00 (10_02_00)",
+    .caption = "About: Quomira " QUOMIRA_DISPLAY_VERSION " (10_02_00)",
     .clientWidth = 5250,
     .clientHeight = 1635,
     .border = runtime::FormBorder::FixedDialog,

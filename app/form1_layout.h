@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/version_info.h"
 #include "runtime/form_layout.h"
 
 // The main window: the years, rate and amount fields with their captions at
@@ -63,7 +64,7 @@ inline constexpr runtime::MenuCommandDef menu[] = {
 // press nothing.
 inline constexpr runtime::FormDef form {
     .name = "Form1",
-    .caption = "Quomira 1.00",
+    .caption = "Quomira " QUOMIRA_DISPLAY_VERSION,
     .clientWidth = 5175,
     .clientHeight = 1320,
     .border = runtime::FormBorder::Sizable,

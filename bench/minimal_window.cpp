@@ -50,7 +50,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Minimal 1.00"));
+    window.setWindowTitle(QStringLiteral("Minimal " QUOMIRA_DISPLAY_VERSION));
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
     for (const runtime::ControlDef& control : form1::form.controls) {

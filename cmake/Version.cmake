@@ -2,12 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The version is written once, in the top project(VERSION MAJOR.MINOR.REVISION).
 # Everything that names it is made from it here:
-#   QUOMIRA_DISPLAY_VERSION  the form people read, "1.00": the major version,
-#                            a dot and the minor version in two digits
+#   QUOMIRA_DISPLAY_VERSION  the form people read: the major version, a dot
+#                            and the minor version in two digits (2.5.0 is
+#                            shown as 2.05, 10.12.0 as 10.12)
 #   QUOMIRA_RELEASE_DATE     the day of that release, YYYY-MM-DD, from NEWS,
 #                            whose newest release must be this version
 #   QUOMIRA_VERSION_HEADER   app/version_info.h, for the code and the Windows
-#                            version resources, in QUOMIRA_GENERATED_DIR
+#                            version resources, in QUOMIRA_GENERATED_DIR;
+#                            about/display_version.h, the same version for
+#                            the About dialog's captions, which may not
+#                            include app/
 # A new version is this one edit and its entry in NEWS.
 if(PROJECT_VERSION_MINOR GREATER 99)
   message(FATAL_ERROR "The minor version is shown in two digits: ${PROJECT_VERSION} has more")
@@ -39,5 +43,10 @@ configure_file(${PROJECT_SOURCE_DIR}/app/win32/quomira100.manifest.in
   ${QUOMIRA_GENERATED_DIR}/app/win32/quomira100.manifest @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/cli/quomira.manifest.in
   ${QUOMIRA_GENERATED_DIR}/cli/quomira.manifest @ONLY)
-# For make, which names the release files by it.
+file(CONFIGURE OUTPUT ${QUOMIRA_GENERATED_DIR}/about/display_version.h CONTENT
+  "// Written by cmake/Version.cmake from the top CMakeLists.txt's version.
+#pragma once
+#define QUOMIRA_DISPLAY_VERSION \"${QUOMIRA_DISPLAY_VERSION}\"
+")
+# For make and the scripts, which name the release files by it.
 file(CONFIGURE OUTPUT ${QUOMIRA_GENERATED_DIR}/display_version CONTENT "${QUOMIRA_DISPLAY_VERSION}\n")

@@ -54,7 +54,7 @@ struct StartupAnswer
 // Reads the arguments after the program's name. Options begin with one dash
 // or two (-platform offscreen, --platform=offscreen); -h, --help and
 // --help-all print the usage with every option, -v and --version the name and
-// version ("Quomira100 1.00"); an unknown option, a missing value or a value
+// version ("Quomira100 X.YY"); an unknown option, a missing value or a value
 // given to an option that takes none is reported with status 2. Arguments
 // that are no options are left to the toolkit, as is everything after "--".
 StartupAnswer readStartupOptions(std::span<const std::string> arguments, std::string_view program,

@@ -5,7 +5,7 @@
 # X server and is driven with real keys; xclip reads the clipboard from
 # outside. An X clipboard lives only while its owner runs, so every reading
 # is made while the program still runs.
-# Usage: copy_test.sh PROGRAM
+# Usage: QUOMIRA_FORM_TEXTS=form_texts copy_test.sh PROGRAM
 set -eu
 program=$1
 
@@ -17,6 +17,9 @@ fail() {
 . "$(dirname "$0")/support/x_program.sh"
 need xclip xclip
 in_xvfb sh "$0" "$@"
+[ -x "${QUOMIRA_FORM_TEXTS:-}" ] \
+  || fail "QUOMIRA_FORM_TEXTS names no program that prints the form's texts (ctest sets it)"
+eval "$("$QUOMIRA_FORM_TEXTS")"
 
 line='$177.15609999999998'
 earlier='copied earlier'
@@ -48,7 +51,7 @@ xdotool windowfocus --sync "$window"
 # The box is empty: the copy keys leave the clipboard to its owner, and the
 # context menu opens (so the keys before it have been handled).
 own_clipboard "$earlier"
-xdotool key Tab Tab Tab ctrl+c shift+F10
+xdotool key $(tab_keys Y Picture1) ctrl+c shift+F10
 wait_until "Shift+F10 opens the output box's menu" windows_shown 2
 clipboard_is "$earlier" || fail "the copy keys on the empty box changed the clipboard"
 kill -0 "$owner" 2>/dev/null || fail "the copy keys on the empty box took the clipboard"
@@ -56,13 +59,13 @@ xdotool key Escape
 wait_until "Escape closes the menu" windows_shown 1
 
 # A press from the keyboard, back to the box, and the copy keys.
-xdotool key shift+Tab shift+Tab shift+Tab
+xdotool key $(tab_keys Picture1 Y back)
 xdotool type --delay 10 6
-xdotool key Tab
+xdotool key $(tab_keys Y R)
 xdotool type --delay 10 0.1
-xdotool key Tab
+xdotool key $(tab_keys R A)
 xdotool type --delay 10 100
-xdotool key Tab Tab space shift+Tab ctrl+c
+xdotool key $(tab_keys A Command1) space $(tab_keys Command1 Picture1 back) ctrl+c
 wait_until "the clipboard holds '$line' after Ctrl+C" clipboard_is "$line"
 
 # The Menu key and Enter copy the line as well.

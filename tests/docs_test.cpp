@@ -174,38 +174,41 @@ Document manualPage()
 }
 
 // Form1 with a fourth field and its caption, and a menu command more: a form
-// the documents do not describe.
+// the documents do not describe. The names added are no control names (they
+// hold spaces) and the captions are in angle brackets, so that no real
+// control a form gains, and the documents then name, can be taken for them.
 constexpr auto form1WithMoreControls = [] {
     std::array<runtime::ControlDef, std::size(form1::controls) + 2> controls {};
     std::ranges::copy(form1::controls, controls.begin());
-    controls[std::size(form1::controls)] = { .name = "P",
+    controls[std::size(form1::controls)] = { .name = "made-up field",
         .kind = runtime::ControlKind::TextBox,
         .place = { 1920, 1200, 735, 285 },
         .tabIndex = 9 };
-    controls[std::size(form1::controls) + 1] = { .name = "Label5",
+    controls[std::size(form1::controls) + 1] = { .name = "made-up caption",
         .kind = runtime::ControlKind::Label,
         .place = { 600, 1200, 1335, 255 },
         .tabIndex = 10,
-        .caption = "&Periods a year",
-        .captionFor = "P" };
+        .caption = "<&made-up field>",
+        .captionFor = "made-up field" };
     return controls;
 }();
-constexpr runtime::MenuCommandDef form1MoreMenu[] = {
-    { .name = "Exit", .caption = "Exit" },
-    { .name = "About", .caption = "About" },
-    { .name = "Help", .caption = "&Help" },
-};
+constexpr auto form1MoreMenu = [] {
+    std::array<runtime::MenuCommandDef, std::size(form1::menu) + 1> menu {};
+    std::ranges::copy(form1::menu, menu.begin());
+    menu.back() = { .name = "made-up command", .caption = "<&made-up command>" };
+    return menu;
+}();
 
 // frmAbout with a third button, and a field that no label names.
 constexpr auto aboutWithMoreControls = [] {
     std::array<runtime::ControlDef, std::size(frm_about::controls) + 2> controls {};
     std::ranges::copy(frm_about::controls, controls.begin());
-    controls[std::size(frm_about::controls)] = { .name = "cmdLicence",
+    controls[std::size(frm_about::controls)] = { .name = "made-up button",
         .kind = runtime::ControlKind::CommandButton,
         .place = { 1200, 1200, 1245, 345 },
         .tabIndex = 5,
-        .caption = "&Licence" };
-    controls[std::size(frm_about::controls) + 1] = { .name = "txtKey",
+        .caption = "<&made-up button>" };
+    controls[std::size(frm_about::controls) + 1] = { .name = "made-up field",
         .kind = runtime::ControlKind::TextBox,
         .place = { 120, 1200, 1000, 285 },
         .tabIndex = 6 };
@@ -233,11 +236,12 @@ TEST_CASE("the README and the manual page name every control the windows show")
         Texts inReadme;
         Texts inManualPage;
     };
-    const Texts form1Unnamed = { "names no Periods a year", "names no Help" };
+    const Texts form1Unnamed = { "names no <made-up field>", "names no <made-up command>" };
     Texts form1Miscounted = form1Unnamed;
     form1Miscounted.insert(
         "says " + std::to_string(fields) + " fields where Form1 has " + std::to_string(fields + 1));
-    const Texts aboutUnnamed = { "names no Licence", "names no (the field txtKey has no caption)" };
+    const Texts aboutUnnamed = { "names no <made-up button>",
+        "names no (the field made-up field has no caption)" };
     const Row rows[] = {
         { "Form1", form1::form, true, {}, {} },
         { "frmAbout", frm_about::form, false, {}, {} },

@@ -110,7 +110,7 @@ void Form1Test::controlsStandAsTabled()
 void Form1Test::windowAsTabled()
 {
     Fixture fixture;
-    QCOMPARE(fixture.form.windowTitle(), QStringLiteral("Quomira 1.00"));
+    QCOMPARE(fixture.form.windowTitle(), QString::fromUtf8(form1::form.caption));
     const form_places::Size client = form_places::clientSize(form1::form);
     QCOMPARE(fixture.form.centralWidget()->size(), QSize(client.width, client.height));
     const Qt::WindowFlags flags = fixture.form.windowFlags();
@@ -119,13 +119,15 @@ void Form1Test::windowAsTabled()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(fixture.form.minimumSize() != fixture.form.maximumSize());
 
-    // Two top-level commands with no menus below them.
+    // The described commands, each at the top level with no menu below it.
     const QList<QAction*> commands = fixture.form.menuBar()->actions();
-    QCOMPARE(commands.size(), 2);
-    QCOMPARE(commands[0]->text(), QStringLiteral("Exit"));
-    QCOMPARE(commands[1]->text(), QStringLiteral("About"));
-    for (QAction* command : commands)
-        QVERIFY(!command->menu());
+    QCOMPARE(commands.size(), qsizetype(form1::form.menu.size()));
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const runtime::MenuCommandDef& item = form1::form.menu[std::size_t(i)];
+        QCOMPARE(commands[i]->objectName(), QString::fromUtf8(item.name));
+        QCOMPARE(commands[i]->text(), QString::fromUtf8(item.caption));
+        QVERIFY(!commands[i]->menu());
+    }
 }
 
 void Form1Test::startsEmptyWithFocusInYears()
@@ -314,11 +316,14 @@ void Form1Test::screenReadersReadNamesAndResult()
         return QAccessible::queryAccessibleInterface(fixture.control(control))
             ->text(QAccessible::Name);
     };
-    QCOMPARE(name("Y"), QStringLiteral("# of Years (1-100)"));
-    QCOMPARE(name("R"), QStringLiteral("Quomira (.001-2.000)"));
-    QCOMPARE(name("A"), QStringLiteral("Amount"));
-    QCOMPARE(name("Picture1"), QStringLiteral("Results"));
-    QCOMPARE(name("Command1"), QStringLiteral("Calculate Quomira"));
+    // Each control that takes the focus by the caption of the label that
+    // names it, a button by its own.
+    for (const runtime::ControlDef* control : runtime::tabOrder(form1::form)) {
+        const runtime::ControlDef* label = runtime::captionOf(form1::form, control->name);
+        const std::string_view caption = label ? label->caption : control->caption;
+        QCOMPARE(name(std::string(control->name).c_str()),
+            QString::fromStdString(runtime::captionText(caption)));
+    }
 
     fixture.fill("3", "0.05", "1000");
     QTest::mouseClick(fixture.control("Command1"), Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "runtime/form_layout.h"
 #include "tests/support/stringify.h"
 
+#include <algorithm>
 #include <doctest/doctest.h>
 #include <set>
 #include <string>
@@ -57,18 +58,53 @@ TEST_CASE("twips become pixels at the DPI, to the nearest pixel")
 
 TEST_CASE("tab order follows the tab indexes and leaves out the captions and the picture")
 {
-    CHECK(names(runtime::tabOrder(form1::form)) == Names { "Y", "R", "A", "Picture1", "Command1" });
-    CHECK(names(runtime::tabOrder(frm_about::form)) == Names { "cmdOK", "cmdSysInfo" });
+    // Stored in another order than their tab indexes.
+    static constexpr ControlDef controls[] = {
+        { .name = "Button", .kind = ControlKind::CommandButton, .place = {}, .tabIndex = 3 },
+        { .name = "Caption", .kind = ControlKind::Label, .place = {}, .tabIndex = 0 },
+        { .name = "Output", .kind = ControlKind::PictureBox, .place = {}, .tabIndex = 2 },
+        { .name = "Field", .kind = ControlKind::TextBox, .place = {}, .tabIndex = 1 },
+        { .name = "Picture", .kind = ControlKind::Image, .place = {} },
+    };
+    const runtime::FormDef form { .name = "Test", .controls = controls };
+    CHECK(names(runtime::tabOrder(form)) == Names { "Field", "Output", "Button" });
+
+    // The program's forms: each control that takes the focus, once, by its
+    // tab index.
+    for (const runtime::FormDef* described : { &form1::form, &frm_about::form }) {
+        CAPTURE(std::string(described->name));
+        const std::vector<const ControlDef*> order = runtime::tabOrder(*described);
+        const auto focusable = std::count_if(described->controls.begin(), described->controls.end(),
+            [](const ControlDef& control) { return runtime::takesFocus(control.kind); });
+        CHECK(order.size() == static_cast<std::size_t>(focusable));
+        for (std::size_t i = 1; i < order.size(); ++i)
+            CHECK(order[i - 1]->tabIndex < order[i]->tabIndex);
+    }
 }
 
 TEST_CASE("each caption is made just before the control it names")
 {
-    CHECK(names(runtime::creationOrder(form1::form))
-        == Names { "Label1", "Y", "Label2", "R", "Label3", "A", "Label4", "Picture1", "Command1" });
-    // Without captions for controls, the tab indexes alone decide; the
-    // picture, with none, comes last.
-    CHECK(names(runtime::creationOrder(frm_about::form))
-        == Names { "cmdOK", "cmdSysInfo", "lblDescription", "lblTitle", "lblVersion", "Image1" });
+    // The program's forms: their tab order, each caption moved to just
+    // before the control it names, then the controls without a tab index.
+    for (const runtime::FormDef* described : { &form1::form, &frm_about::form }) {
+        CAPTURE(std::string(described->name));
+        Names expected;
+        std::vector<const ControlDef*> byIndex;
+        for (const ControlDef& control : described->controls)
+            if (control.tabIndex != runtime::noTabIndex && control.captionFor.empty())
+                byIndex.push_back(&control);
+        std::stable_sort(byIndex.begin(), byIndex.end(),
+            [](const ControlDef* a, const ControlDef* b) { return a->tabIndex < b->tabIndex; });
+        for (const ControlDef* control : byIndex) {
+            if (const ControlDef* caption = runtime::captionOf(*described, control->name))
+                expected.emplace_back(caption->name);
+            expected.emplace_back(control->name);
+        }
+        for (const ControlDef& control : described->controls)
+            if (control.tabIndex == runtime::noTabIndex)
+                expected.emplace_back(control.name);
+        CHECK(names(runtime::creationOrder(*described)) == expected);
+    }
 }
 
 TEST_CASE("creation order keeps every control of a form once")
@@ -121,8 +157,10 @@ TEST_CASE("the forms' descriptions hang together")
 
 TEST_CASE("a control the form lacks is a fault of the program that names the form and the name")
 {
-    CHECK_THROWS_WITH_AS(runtime::controlNamed(form1::form, "Command2"),
-        "the form Form1 has no control named \"Command2\"", runtime::FormError);
+    // A name no control can have, so that no control a form gains is taken
+    // for it.
+    CHECK_THROWS_WITH_AS(runtime::controlNamed(form1::form, "no such control"),
+        "the form Form1 has no control named \"no such control\"", runtime::FormError);
     CHECK_THROWS_WITH_AS(runtime::noSuchControl(frm_about::form, "Y", "text box"),
         "the form frmAbout has no text box control named \"Y\"", runtime::FormError);
 }

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 Q_DECLARE_METATYPE(keyboard::Row)
 
@@ -59,6 +60,14 @@ QWidget* keyTarget()
         return nullptr;
     QWidget& window = windowOf(*active);
     return window.focusWidget() ? window.focusWidget() : &window;
+}
+
+// The name of the control of the active form that has the focus.
+QString focusedControl()
+{
+    runtime::FormBase* active = runtime::FormBase::activeForm();
+    QWidget* focus = active ? windowOf(*active).focusWidget() : nullptr;
+    return focus ? focus->objectName() : QStringLiteral("(none)");
 }
 
 struct TypedKey
@@ -112,13 +121,42 @@ public:
 private:
     void next()
     {
+        if (walk_ && walkOn())
+            return;
         if (sent_ == keys_.size()) {
             sweep();
             return;
         }
         const std::string key = keys_[sent_++];
         QTimer::singleShot(0, this, [this] { next(); });
+        if ((walk_ = keyboard::walk(key))) {
+            from_ = focusedControl().toStdString();
+            send(walk_->key);
+            return;
+        }
         send(key);
+    }
+
+    // After each press of a walk: the focus must have gone where the active
+    // form's tab order says; the walk goes on until its control has it.
+    // Whether it sent another press.
+    bool walkOn()
+    {
+        runtime::FormBase* active = runtime::FormBase::activeForm();
+        const std::string focus = focusedControl().toStdString();
+        const std::string fault = active
+            ? keyboard::walkFault(active->description(), *walk_, from_, focus)
+            : walk_->key + " left no form active";
+        if (!fault.empty() || focus == walk_->target) {
+            if (!fault.empty())
+                faults << qs(fault);
+            walk_.reset();
+            return false;
+        }
+        from_ = focus;
+        QTimer::singleShot(0, this, [this] { next(); });
+        send(walk_->key);
+        return true;
     }
 
     void send(const std::string& key)
@@ -173,6 +211,8 @@ private:
 
     std::vector<std::string> keys_;
     std::size_t sent_ = 0;
+    std::optional<keyboard::Walk> walk_;
+    std::string from_; // where the focus was before the walk's last press
     bool sweeping_ = false;
 };
 
@@ -227,9 +267,7 @@ void KeyboardTest::rows()
     runtime::FormBase* active = runtime::FormBase::activeForm();
     faults += check("the active form",
         active ? qs(std::string(active->description().name)) : "(none)", qs(row.form));
-    QWidget* focus = active ? windowOf(*active).focusWidget() : nullptr;
-    faults +=
-        check("the focus", focus ? focus->objectName() : QStringLiteral("(none)"), qs(row.focus));
+    faults += check("the focus", focusedControl(), qs(row.focus));
     std::vector<keyboard::Box> expectedBoxes;
     for (const std::string& id : row.boxes)
         expectedBoxes.push_back(keyboard::box(id, testApp.title));

@@ -119,18 +119,19 @@ start_program "$program" "$work/program.out"
 xdotool windowfocus --sync "$window"
 hear "$Label1 text."
 
-# Each Tab is heard only once the text typed before it is in its field.
+# Each move is heard only once the text typed before it is in its field; the
+# Tabs that make it are counted from the description (tab_keys).
 xdotool type --delay 10 6
-xdotool key Tab
+xdotool key $(tab_keys Y R)
 hear "$Label2 text."
 xdotool type --delay 10 0.1
-xdotool key Tab
+xdotool key $(tab_keys R A)
 hear "$Label3 text."
 xdotool type --delay 10 100
-xdotool key Tab
+xdotool key $(tab_keys A Picture1)
 hear "$Label4 read only text."
 empty_focus=$heard
-xdotool key Tab
+xdotool key $(tab_keys Picture1 Command1)
 hear "$Command1 push button."
 button_focus=$heard
 
@@ -139,7 +140,7 @@ hear "notification $Label4."
 notice=$heard
 hear "$line."
 
-xdotool key shift+Tab
+xdotool key $(tab_keys Command1 Picture1 back)
 hear "$Label4 read only text."
 line_focus=$heard
 hear "$line."
@@ -174,9 +175,9 @@ EOF
 # A press with an amount that is no number: its warning is spoken as a
 # message box, its title and then its prompt, then the line. No window manager gives the focus back when
 # the box closes, so the test does.
-xdotool key shift+Tab ctrl+a
+xdotool key $(tab_keys Picture1 A back) ctrl+a
 xdotool type --delay 10 lots
-xdotool key Tab Tab
+xdotool key $(tab_keys A Command1)
 hear "$Command1 push button."
 warned_press=$heard
 xdotool key space
@@ -191,15 +192,15 @@ hear "$Form1 frame."
 hear "$Command1 push button."
 
 # A press that prints nothing: back to the years field, "05" for the year.
-xdotool key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+xdotool key $(tab_keys Command1 Y back) ctrl+a
 xdotool type --delay 10 05
-xdotool key Tab Tab Tab Tab
+xdotool key $(tab_keys Y Command1)
 hear "$Command1 push button."
 quiet_press=$heard
-xdotool key space shift+Tab
+xdotool key space $(tab_keys Command1 Picture1 back)
 hear "$Label4 read only text."
 quiet_focus=$heard
-xdotool key Tab
+xdotool key $(tab_keys Picture1 Command1)
 hear "$Command1 push button."
 last=$heard
 

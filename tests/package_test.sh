@@ -77,12 +77,12 @@ done
 
 # A NEWS of two releases gives a changelog of two entries, newest first, each
 # with its own version and notes.
-printf '%s\n' '2.05 (2027-03-01)' '' '  * Second.' '' '1.00 (2026-12-22)' '' '  * First,' '    continued.' \
+printf '%s\n' '2.05 (2027-03-01)' '' '  * Second.' '' '1.50 (2026-12-22)' '' '  * First,' '    continued.' \
   > "$scratch/NEWS"
 cmake -DNEWS="$scratch/NEWS" -DOUTPUT="$scratch/changelog.gz" -P "$source_dir/packaging/changelog.cmake" ||
   fail "packaging/changelog.cmake failed on a NEWS of two releases"
 entries=$(zcat "$scratch/changelog.gz" | grep '^quomira100 ' | tr '\n' ' ')
-[ "$entries" = "quomira100 (2.05) unstable; urgency=medium quomira100 (1.00) unstable; urgency=medium " ] ||
+[ "$entries" = "quomira100 (2.05) unstable; urgency=medium quomira100 (1.50) unstable; urgency=medium " ] ||
   fail "the changelog of two releases has the entries '$entries'"
 zcat "$scratch/changelog.gz" | grep -q '^    continued\.$' || fail "the changelog lost a continued note: $(zcat "$scratch/changelog.gz")"
 echo "lintian finds nothing in $(basename "$deb"); maintainer $identity"

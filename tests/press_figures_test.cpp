@@ -9,6 +9,7 @@
 
 #include <doctest/doctest.h>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,4 +35,33 @@ TEST_CASE("the press figures are the native build's, bit for bit")
         }
     }
     CHECK(differences == 0);
+}
+
+// The figures keep each input warning by its id: here, once, the line the
+// command line writes for each is checked to be its text in calc/warnings.h,
+// and a line that is no warning to stay as it was written.
+TEST_CASE("the figures' warning ids stand for calc/warnings.h's texts")
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string id;
+        const calc::Warning* warning;
+    };
+    const std::vector<Case> cases = {
+        { { "1", "0.1", "lots" }, "amount", &calc::amountWarning },
+        { { "x", "0.1", "100" }, "year", &calc::yearWarning },
+        { { "1", "3", "100" }, "rate", &calc::rateWarning },
+    };
+    for (const Case& c : cases) {
+        INFO("the " << c.id << " warning");
+        std::vector<std::string_view> views(c.arguments.begin(), c.arguments.end());
+        std::ostringstream out, err;
+        cli::runQuomira(views, out, err);
+        CHECK(err.str()
+            == std::string(c.warning->title) + ": " + std::string(c.warning->prompt) + "\n");
+        CHECK(testsupport::warningsById(err.str()) == "{" + c.id + "}\n");
+    }
+    CHECK(testsupport::warningsById("Quomira100: Run-time error '6': Overflow\n")
+        == "Quomira100: Run-time error '6': Overflow\n");
 }

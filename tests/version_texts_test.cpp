@@ -3,9 +3,10 @@
 
 // The version is written once, in the top CMakeLists.txt; the build makes
 // app/version_info.h, the manifests, the package and archive names, the
-// installer's version, the metainfo release and the manual pages' headers
-// from it. What still names it as text of its own is checked here against
-// it: the captions of both forms, the page's title and the documents.
+// installer's version, the metainfo release and the manual pages' texts
+// from it, and the forms' captions from QUOMIRA_DISPLAY_VERSION. Checked
+// here: the captions carry it in their own form, and the documents name no
+// version of their own.
 
 #include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
@@ -53,7 +54,7 @@ TEST_CASE("the display version is made from the project's version")
 TEST_CASE("the captions carry the version")
 {
     // The build's mark "10_02_00" beside the version is the About dialog's own.
-    const std::string comments = QUOMIRA_COMMENTS; // "Quomira 1.00 (10_02_00)"
+    const std::string comments = QUOMIRA_COMMENTS; // "Quomira X.YY (10_02_00)"
     const std::string mark =
         comments.substr(comments.find('(') + 1, comments.find(')') - comments.find('(') - 1);
     struct Row
@@ -74,33 +75,20 @@ TEST_CASE("the captions carry the version")
     }
 }
 
-TEST_CASE("the page and the documents name this version")
+TEST_CASE("the page and the documents name no version of their own")
 {
-    // Every "Quomira100 X.YY", "Quomira X.YY" and file name with a version,
-    // in each file that names one.
+    // Every "Quomira100 X.YY", "Quomira X.YY" and file name with a version.
+    // None is expected: the page's title is written in from Form1's caption,
+    // the manual page is written with the version at build time, and the
+    // README names the files by VERSION; a number there would be one that a
+    // new version leaves behind.
     const std::regex named(R"((Quomira(?:100)? |quomira100[-_])([0-9]+\.[0-9]+)\b)");
-    struct Row
-    {
-        std::string_view file;
-        int atLeast; // how many mentions there are at the least
-    };
-    const Row rows[] = {
-        // The page's title is written in from Form1's caption; its
-        // template names no version of its own.
-        { "app/web/index.html.in", 0 },
-        { "app/Quomira100.1", 1 },
-        { "README.md", 3 },
-    };
-    for (const Row& row : rows) {
-        INFO(row.file);
-        const std::string text = readSource(std::string(row.file));
-        int mentions = 0;
+    for (const std::string_view file :
+        { "app/web/index.html.in", "app/Quomira100.1", "README.md" }) {
+        INFO(file);
+        const std::string text = readSource(std::string(file));
         for (auto match = std::sregex_iterator(text.begin(), text.end(), named);
-             match != std::sregex_iterator(); ++match) {
-            ++mentions;
-            INFO((*match)[0].str());
-            CHECK((*match)[2].str() == version);
-        }
-        CHECK(mentions >= row.atLeast);
+             match != std::sregex_iterator(); ++match)
+            FAIL_CHECK("names the version " << (*match)[0].str());
     }
 }

@@ -32,7 +32,7 @@ SetCompressor /SOLID lzma
 SetDateSave off
 
 !define NAME "Quomira100"
-; VERSION ("1.00") and VERSION_QUAD ("1.0.0.0") come from the build
+; VERSION (the version as shown, as "X.YY") and VERSION_QUAD ("X.Y.Z.0") come from the build
 ; (packaging/windows/CMakeLists.txt), which has them from the project's version.
 !ifndef VERSION | VERSION_QUAD | FOLDERRIGHTS
   !error "makensis needs -DVERSION=..., -DVERSION_QUAD=... and -DFOLDERRIGHTS=..."

@@ -5,8 +5,11 @@
 
 #include "about/sysinfo.h"
 #include "calc/warnings.h"
+#include "runtime/form_layout.h"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -35,7 +38,7 @@ struct Row
     std::string name;
     std::string only;
     std::vector<Field> fields;
-    std::vector<std::string> keys;
+    std::vector<std::string> keys; // single keys, and walks such as "Tab to Command1"
     std::string form;
     std::string focus;
     std::vector<std::string> boxes; // amount, year, rate, sysinfo
@@ -49,6 +52,79 @@ inline std::vector<std::string> words(const std::string& text)
     for (std::string word; in >> word;)
         split.push_back(word);
     return split;
+}
+
+// The steps of a row's keys: each word a key, except that "Tab to NAME" and
+// "Shift+Tab to NAME" are one step, a walk through the tab order.
+inline std::vector<std::string> steps(const std::string& text)
+{
+    const std::vector<std::string> split = words(text);
+    std::vector<std::string> joined;
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        if (i + 2 < split.size() && (split[i] == "Tab" || split[i] == "Shift+Tab")
+            && split[i + 1] == "to") {
+            joined.push_back(split[i] + " to " + split[i + 2]);
+            i += 2;
+        } else if (split[i] == "to") {
+            throw std::runtime_error("\"to\" follows no Tab in the keys " + text);
+        } else {
+            joined.push_back(split[i]);
+        }
+    }
+    return joined;
+}
+
+// A walk: the key, pressed until the control `target` has the focus, each
+// press moving it to the next control in the tab order of the description.
+struct Walk
+{
+    std::string key; // Tab or Shift+Tab
+    std::string target;
+    bool back() const { return key == "Shift+Tab"; }
+};
+
+inline std::optional<Walk> walk(const std::string& step)
+{
+    const std::size_t to = step.find(" to ");
+    if (to == std::string::npos)
+        return std::nullopt;
+    return Walk { step.substr(0, to), step.substr(to + 4) };
+}
+
+// The control after `from` in `order` (before it, going back), round from
+// the last to the first; "" when `from` is not in it.
+inline std::string nextInTabOrder(
+    const std::vector<std::string>& order, std::string_view from, bool back)
+{
+    const auto at = std::ranges::find(order, from);
+    if (at == order.end())
+        return {};
+    const std::size_t index = static_cast<std::size_t>(at - order.begin());
+    return order[(index + (back ? order.size() - 1 : 1)) % order.size()];
+}
+
+inline std::vector<std::string> tabOrderNames(const runtime::FormDef& form)
+{
+    std::vector<std::string> names;
+    for (const runtime::ControlDef* control : runtime::tabOrder(form))
+        names.emplace_back(control->name);
+    return names;
+}
+
+// One press of a walk, as each suite checks it: "" when the focus went from
+// `from` to where the description's tab order says, else what went wrong.
+inline std::string walkFault(
+    const runtime::FormDef& form, const Walk& walk, std::string_view from, std::string_view focus)
+{
+    const std::vector<std::string> order = tabOrderNames(form);
+    if (std::ranges::find(order, walk.target) == order.end())
+        return walk.key + " to " + walk.target + ": " + std::string(form.name)
+            + " has no such control in its tab order";
+    const std::string expected = nextInTabOrder(order, from, walk.back());
+    if (focus == expected)
+        return {};
+    return walk.key + " from " + std::string(from) + " went to " + std::string(focus) + ", but "
+        + std::string(form.name) + "'s tab order goes on to " + expected;
 }
 
 // Whether a row's `only` takes in the front end `frontEnd` (qt, win32, web).
@@ -81,7 +157,7 @@ inline std::vector<Row> rows(const std::string& path, std::string_view frontEnd)
         for (std::string cell; std::getline(cells, cell, '\t');)
             columns.push_back(cell);
         columns.resize(8);
-        Row row { columns[0], columns[1], {}, words(columns[3]), columns[4], columns[5],
+        Row row { columns[0], columns[1], {}, steps(columns[3]), columns[4], columns[5],
             words(columns[6]), columns[7] };
         for (const std::string& field : words(columns[2])) {
             const std::size_t equals = field.find('=');

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Prints what the shell tests expect to see and hear, as shell assignments
-// for them to eval: the main window's caption, client size in pixels and its
-// controls' captions, from the form description, and the amount warning,
+// for them to eval: the main window's caption, client size in pixels, its
+// controls' captions and its tab order, from the form description, and the
+// amount warning,
 // from the tests' own table of the warnings. The tests so name no caption,
 // size or warning of their own.
 
@@ -36,6 +37,10 @@ int main()
     for (const runtime::ControlDef& control : form1::form.controls)
         if (!control.caption.empty())
             assign(control.name, control.caption);
+    std::string order;
+    for (const runtime::ControlDef* control : runtime::tabOrder(form1::form))
+        order += (order.empty() ? "" : " ") + std::string(control->name);
+    assign("Form1_tab_order", order);
     assign("amount_title", testsupport::amountWarning.title);
     assign("amount_prompt", testsupport::amountWarning.prompt);
     return 0;

@@ -6,11 +6,15 @@
 // The figures every build must give bit for bit: the press table's presses,
 // a few --table runs and 3,000 presses of seeded random texts, each run
 // through the command line in this process and written as one line
-// "YEARS|RATE|AMOUNT => STATUS|OUT|ERR" (line ends as \n). The random texts
+// "YEARS|RATE|AMOUNT => STATUS|OUT|ERR" (line ends as \n), each input warning
+// in ERR by its id ({amount}, {year}, {rate}), so that a warning's text is
+// kept in calc/warnings.h alone and checked against it once (press_figures_test).
+// The random texts
 // are made from integers alone, so that they are the same on every machine
 // whatever its floating point. tests/data/press_figures.txt holds the lines
 // of the native build; tests/support/press_figures.cpp writes them anew.
 
+#include "calc/warnings.h"
 #include "cli/quomira.h"
 
 #include <algorithm>
@@ -20,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -54,6 +59,28 @@ inline std::string escapedLines(const std::string& text)
     return out;
 }
 
+// The input warnings by the ids the figures give them.
+inline constexpr std::array<std::pair<std::string_view, const calc::Warning*>, 3> warningIds = { {
+    { "amount", &calc::amountWarning },
+    { "year", &calc::yearWarning },
+    { "rate", &calc::rateWarning },
+} };
+
+// The command line's standard error with each line that is an input warning,
+// "TITLE: PROMPT", written as its id in braces.
+inline std::string warningsById(const std::string& err)
+{
+    std::string out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        for (const auto& [id, warning] : warningIds)
+            if (line == std::string(warning->title) + ": " + std::string(warning->prompt))
+                line = "{" + std::string(id) + "}";
+        out += line + (lines.eof() ? "" : "\n");
+    }
+    return out;
+}
+
 inline std::string pressLine(const std::vector<std::string>& arguments)
 {
     std::vector<std::string_view> views(arguments.begin(), arguments.end());
@@ -63,7 +90,7 @@ inline std::string pressLine(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i)
         line += (i ? "|" : "") + arguments[i];
     return line + " => " + std::to_string(status) + "|" + escapedLines(out.str()) + "|"
-        + escapedLines(err.str());
+        + escapedLines(warningsById(err.str()));
 }
 
 // A number's text in one of the forms people type, from integers alone: its

@@ -80,3 +80,20 @@ share() {
   differ=$(compare -metric AE -fuzz "$3" "$1" -size "$size" "xc:$2" null: 2>&1 || true)
   awk -v differ="$differ" -v size="$size" 'BEGIN { split(size, s, "x"); print 1 - differ / (s[1] * s[2]) }'
 }
+
+# tab_keys FROM TO [back]: the keys for xdotool that move the focus from the
+# control FROM to the control TO of Form1, Tab (shift+Tab with back) as many
+# times as Form1's tab order takes, round from its last control to its
+# first; the order is form_texts' Form1_tab_order.
+tab_keys() {
+  echo "${Form1_tab_order:?eval form_texts first}" | awk -v from="$1" -v to="$2" -v back="${3:-}" '{
+    for (i = 1; i <= NF; i++) at[$i] = i
+    if (!(from in at) || !(to in at)) {
+      print "tab_keys: " from " or " to " is not in the tab order " $0 > "/dev/stderr"
+      exit 1
+    }
+    n = back ? at[from] - at[to] : at[to] - at[from]
+    if (n <= 0) n += NF
+    for (i = 0; i < n; i++) printf "%s%s", (i ? " " : ""), (back ? "shift+Tab" : "Tab")
+  }'
+}

@@ -106,7 +106,8 @@ def enter_and_escape_press_nothing(browser, checks):
     checks.equal('the button itself presses', browser.line(), '$110')
     # Enter on the focused button presses it, as a click does.
     browser.type_field('Y', '2')
-    browser.keys(Keys.TAB, Keys.TAB, Keys.TAB, Keys.TAB, Keys.ENTER)
+    checks.equal('Tab to the button', browser.tab_to('Command1'), '')
+    browser.keys(Keys.ENTER)
     browser.acknowledge_boxes()
     checks.equal('Enter on the button presses', browser.line(), '$121')
 

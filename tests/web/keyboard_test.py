@@ -59,7 +59,29 @@ def settled(browser):
     return browser.js('return !webForms.events.busy() || !!document.querySelector("dialog[open]")')
 
 
+def steps(keys):
+    """The steps of a row's keys: each word a key, except that "Tab to NAME"
+    and "Shift+Tab to NAME" are one step, a walk through the tab order."""
+    words = keys.split()
+    joined = []
+    while words:
+        if len(words) >= 3 and words[0] in ('Tab', 'Shift+Tab') and words[1] == 'to':
+            joined.append(' '.join(words[:3]))
+            words = words[3:]
+        elif words[0] == 'to':
+            page.fail('"to" follows no Tab in the keys %r' % keys)
+        else:
+            joined.append(words.pop(0))
+    return joined
+
+
 def send(browser, key):
+    if ' to ' in key:
+        walked, target = key.split(' to ')
+        fault = browser.tab_to(target, back=walked == 'Shift+Tab',
+                               after=lambda: wait_until(lambda: settled(browser),
+                                                        'the page to settle after %s' % walked))
+        return [fault] if fault else []
     if key.startswith('@press:'):
         # As an automation client presses: the element's own click.
         browser.js('document.getElementById(arguments[0]).click()', key[len('@press:'):])
@@ -72,6 +94,7 @@ def send(browser, key):
     else:
         page.fail('the keyboard table names a key the page cannot type: %r' % key)
     wait_until(lambda: settled(browser), 'the page to settle after %s' % key)
+    return []
 
 
 def run(browser, row):
@@ -81,10 +104,12 @@ def run(browser, row):
         name, text = field.split('=', 1)
         browser.js('var e = document.getElementById(arguments[0]); e.value = arguments[1];'
                    ' e.dispatchEvent(new Event("input", { bubbles: true }))', name, text)
-    for key in row['keys'].split():
-        send(browser, key)
+    faults = []
+    for key in steps(row['keys']):
+        faults += send(browser, key)
     return {'form': browser.active_form(), 'focus': browser.focused(),
-            'boxes': browser.js('return keyboardBoxes'), 'line': browser.line()}
+            'boxes': browser.js('return keyboardBoxes'), 'line': browser.line(),
+            'walks': faults}
 
 
 # Access keys go by the letter the user's layout types (the event's key), not
@@ -128,8 +153,8 @@ def main(folder):
             got = run(browser, row)
             expected = {'form': row['form'], 'focus': row['focus'],
                         'boxes': [page.box_texts(box) for box in row['boxes'].split()],
-                        'line': row['line']}
-            for column in ('form', 'focus', 'boxes', 'line'):
+                        'line': row['line'], 'walks': []}
+            for column in ('walks', 'form', 'focus', 'boxes', 'line'):
                 checks.equal('%s: row "%s": %s' % (FRONT_END, row['name'], column),
                              got[column], expected[column])
         layouts(checks, browser)

@@ -194,6 +194,35 @@ class Page:
     def idle(self):
         return self.js('return !webForms.events.busy()')
 
+    def tab_to(self, name, back=False, after=lambda: None):
+        """Presses Tab (Shift+Tab when back) until the control `name` of the
+        active form has the focus, each press checked to move the focus on to
+        the next control of the form's described tab order, round from its
+        last to its first; after() runs after each press. Gives '' or what
+        went wrong."""
+        form = self.active_form()
+        order = texts()['forms'].get(form, {}).get('tabOrder', [])
+        key = 'Shift+Tab' if back else 'Tab'
+        if name not in order:
+            return '%s to %s: %s has no such control in its tab order' % (key, name, form)
+        while True:
+            here = self.focused()
+            if here not in order:
+                return '%s to %s: the focus is on %s, outside %s\'s tab order' % (
+                    key, name, here, form)
+            expected = order[(order.index(here) + (-1 if back else 1)) % len(order)]
+            if back:
+                self.chord(Keys.SHIFT, Keys.TAB)
+            else:
+                self.keys(Keys.TAB)
+            after()
+            got = self.focused()
+            if got != expected:
+                return "%s from %s went to %s, but %s's tab order goes on to %s" % (
+                    key, here, got, form, expected)
+            if got == name:
+                return ''
+
     def type_field(self, name, text):
         """Clicks into the field, selects what it holds and types the text."""
         self.element(name).click()

@@ -56,9 +56,8 @@ def main(folder):
             browser.type_field('Y', years)
             browser.type_field('R', rate)
             browser.type_field('A', amount)
-            # From the amount field: Tab to the output box, Tab to the button.
-            browser.keys(Keys.TAB, Keys.TAB)
-            checks.equal(name + ': focus before the press', browser.focused(), 'Command1')
+            # From the amount field on to the button, as the tab order goes.
+            checks.equal(name + ': Tab to the button', browser.tab_to('Command1'), '')
             browser.keys(Keys.SPACE)
             seen = browser.acknowledge_boxes()
             native_line, native_boxes = page.native_press(quomira, years, rate, amount)

@@ -56,11 +56,12 @@ def main(folder, out):
         checks.equal('the line', browser.line(), '$177.15609999999998')
         browser.js('document.activeElement.blur()')
         image = Image.open(io.BytesIO(browser.driver.get_screenshot_as_png()))
-        check_drawn(checks, image, browser, ['Label1', 'Y', 'Label2', 'R', 'Label3', 'A', 'Label4',
-                                             'Picture1', 'Command1', 'Exit', 'About',
-                                             'Form1-title'], 'main form')
+        form1 = page.texts()['forms']['Form1']
+        check_drawn(checks, image, browser, [c['name'] for c in form1['controls']]
+                    + [item['name'] for item in form1['menu']] + ['Form1-title'], 'main form')
         # The fields are white boxes, set off from the form's face.
-        for name, left, top, right, bottom in rects(browser, ['Y', 'R', 'A']):
+        fields = [c['name'] for c in form1['controls'] if c['kind'] == 'textBox']
+        for name, left, top, right, bottom in rects(browser, fields):
             white = sum(1 for p in image.crop((left, top, right, bottom)).convert('RGB').getdata()
                         if p == (255, 255, 255))
             checks.true('%s is a white field (%d white pixels)' % (name, white),
@@ -75,8 +76,10 @@ def main(folder, out):
         wait_until(lambda: browser.js('return document.getElementById("Image1").complete'),
                    'the About picture to load')
         image = Image.open(io.BytesIO(browser.driver.get_screenshot_as_png()))
-        check_drawn(checks, image, browser, ['cmdOK', 'cmdSysInfo', 'lblTitle', 'lblVersion',
-                                             'lblDescription', 'frmAbout-title'], 'About dialog')
+        about = page.texts()['forms']['frmAbout']
+        check_drawn(checks, image, browser, [c['name'] for c in about['controls']
+                                             if c['kind'] != 'image'] + ['frmAbout-title'],
+                    'About dialog')
         for name, left, top, right, bottom in rects(browser, ['Image1']):
             count = colours(image, (left, top, right, bottom))
             checks.true('the picture is drawn (%d colours)' % count, count > 100)

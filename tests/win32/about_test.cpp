@@ -3,6 +3,7 @@
 
 // The About dialog on the native controls.
 #include "about/frm_about_layout.h"
+#include "app/form1_layout.h"
 #include "runtime/win32/image.h"
 #include "tests/win32/fixture.h"
 
@@ -118,7 +119,7 @@ TEST_CASE("About while the dialog is open shows the same dialog without loading 
     gui::setText(title, "not reloaded");
     fixture.choose("About");
     CHECK(aboutDialog() == about);
-    CHECK(shownForms() == Texts { "About Quomira100", "Quomira 1.00" });
+    CHECK(shownForms() == Texts { "About Quomira100", std::string(form1::form.caption) });
     CHECK(text(title) == "not reloaded");
 
     // Closed from its frame, it is unloaded and loads afresh next time.
@@ -176,13 +177,8 @@ TEST_CASE("keys of the About dialog")
         fixture.choose("About");
         HWND about = aboutDialog();
         REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == about; }));
-        HWND ok = fixture.aboutControl("cmdOK");
-        HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
-        REQUIRE(text(sysInfo) == "&System Info...");
-        if (row.tabToSysInfo) {
-            gui::key(VK_TAB);
-            REQUIRE(GetFocus() == sysInfo);
-        }
+        if (row.tabToSysInfo)
+            fixture.tabToInAbout("cmdSysInfo");
         gui::keys(
             row.alt ? std::initializer_list<WORD> { VK_MENU } : std::initializer_list<WORD> {},
             row.key);
@@ -217,7 +213,7 @@ TEST_CASE("the focused button of the About dialog is its default while it has th
         HWND about = aboutDialog();
         REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == about; }));
         HWND ok = fixture.aboutControl("cmdOK");
-        HWND sysInfo = GetWindow(ok, GW_HWNDNEXT);
+        HWND sysInfo = fixture.aboutControl("cmdSysInfo");
         const auto defaults = [&] {
             return std::vector<bool> {
                 (GetWindowLongW(ok, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON,
@@ -227,7 +223,7 @@ TEST_CASE("the focused button of the About dialog is its default while it has th
         REQUIRE(GetFocus() == ok);
         CHECK(defaults() == std::vector<bool> { true, false });
         if (row.byTab)
-            gui::key(VK_TAB);
+            fixture.tabToInAbout("cmdSysInfo");
         else
             SetFocus(sysInfo);
         REQUIRE(GetFocus() == sysInfo);
@@ -240,9 +236,7 @@ TEST_CASE("the focused button of the About dialog is its default while it has th
             REQUIRE(gui::pumpUntil([&] { return GetFocus() == sysInfo; }));
             CHECK(IsWindowVisible(about));
         }
-        gui::keys({ VK_SHIFT }, VK_TAB);
-        REQUIRE(gui::settle());
-        REQUIRE(GetFocus() == ok);
+        fixture.tabToInAbout("cmdOK", true);
         CHECK(defaults() == std::vector<bool> { true, false });
         gui::key(VK_RETURN);
         CHECK_FALSE(IsWindowVisible(about));

@@ -102,6 +102,34 @@ inline Texts tabWalk(const Texts& order, const std::function<HWND(std::string_vi
     return visited;
 }
 
+// Tab (Shift+Tab when `back`) until the control `name` of `form` has the
+// focus, each press required to move it to the next control of the form's
+// tab order as described, round from its last to its first.
+inline void tabToControl(runtime::win32::FormWindow& form, std::string_view name, bool back)
+{
+    const Texts order = tabOrderNames(form.description());
+    const bool inOrder = std::ranges::find(order, name) != order.end();
+    REQUIRE_MESSAGE(inOrder, "the tab order has no ", std::string(name));
+    for (std::size_t step = 0; step < order.size(); ++step) {
+        const auto at = std::ranges::find_if(
+            order, [&](const std::string& each) { return GetFocus() == form.control(each); });
+        const bool onOrder = at != order.end();
+        REQUIRE_MESSAGE(onOrder, "the focus is outside the tab order");
+        const std::size_t index = static_cast<std::size_t>(at - order.begin());
+        const std::string& next = order[(index + (back ? order.size() - 1 : 1)) % order.size()];
+        if (back)
+            gui::keys({ VK_SHIFT }, VK_TAB);
+        else
+            gui::key(VK_TAB);
+        REQUIRE(gui::settle());
+        INFO((back ? "Shift+Tab" : "Tab"), " from ", *at);
+        const bool movedOn = GetFocus() == form.control(next);
+        REQUIRE_MESSAGE(movedOn, "the tab order goes on to ", next);
+        if (next == name)
+            return;
+    }
+}
+
 // The windows of this thread that are forms and shown, by caption.
 inline Texts shownForms()
 {
@@ -178,6 +206,15 @@ struct Fixture
         gui::pump();
     }
     std::string shown() { return text(control("Picture1")); }
+
+    // Tab through Form1 to the control `name` (tabToControl).
+    void tabTo(std::string_view name, bool back = false) { tabToControl(window(), name, back); }
+    // The same in the About dialog, which must be open.
+    void tabToInAbout(std::string_view name, bool back = false)
+    {
+        REQUIRE(form.about());
+        tabToControl(runtime::win32::windowOf(form.about()->form()), name, back);
+    }
 
     // A menu command chosen as a click on the menu bar chooses it.
     void choose(std::string_view caption)

@@ -143,7 +143,7 @@ TEST_CASE("resizing the window moves no control")
 TEST_CASE("window, fields, button and menu bar as tabled")
 {
     Fixture fixture;
-    CHECK(text(fixture.hwnd()) == "Quomira 1.00");
+    CHECK(text(fixture.hwnd()) == std::string(form1::form.caption));
     const LONG style = GetWindowLongW(fixture.hwnd(), GWL_STYLE);
     CHECK((style & WS_THICKFRAME) != 0);
     CHECK((style & WS_MINIMIZEBOX) != 0);
@@ -164,15 +164,18 @@ TEST_CASE("window, fields, button and menu bar as tabled")
     // Two top-level commands with nothing below them.
     HMENU menu = GetMenu(fixture.hwnd());
     REQUIRE(menu);
-    REQUIRE(GetMenuItemCount(menu) == 2);
-    Texts captions;
-    for (int item = 0; item < 2; ++item) {
+    const int items = static_cast<int>(form1::form.menu.size());
+    REQUIRE(GetMenuItemCount(menu) == items);
+    Texts captions, described;
+    for (const runtime::MenuCommandDef& item : form1::form.menu)
+        described.emplace_back(item.caption);
+    for (int item = 0; item < items; ++item) {
         wchar_t caption[32] = {};
         GetMenuStringW(menu, static_cast<UINT>(item), caption, 32, MF_BYPOSITION);
         captions.push_back(runtime::win32::toUtf8(caption));
         CHECK(GetSubMenu(menu, item) == nullptr);
     }
-    CHECK(captions == Texts { "Exit", "About" });
+    CHECK(captions == described);
 }
 
 TEST_CASE("starts empty with the focus in the years field")
@@ -294,13 +297,8 @@ TEST_CASE("Enter and Escape in a field press nothing")
     // Nor after the focus has been on the button: it is no default button
     // once the focus has left it.
     SetFocus(fixture.control("A"));
-    gui::key(VK_TAB);
-    gui::key(VK_TAB);
-    REQUIRE(GetFocus() == fixture.control("Command1"));
-    gui::keys({ VK_SHIFT }, VK_TAB);
-    gui::keys({ VK_SHIFT }, VK_TAB);
-    REQUIRE(gui::settle());
-    REQUIRE(GetFocus() == fixture.control("A"));
+    fixture.tabTo("Command1");
+    fixture.tabTo("A", true);
     gui::key(VK_RETURN);
     CHECK(fixture.shown() == "");
     // The button itself does press.
@@ -389,7 +387,7 @@ TEST_CASE("Exit with the About dialog open closes both windows and ends the prog
 {
     Fixture fixture;
     fixture.choose("About");
-    REQUIRE(shownForms() == Texts { "About Quomira100", "Quomira 1.00" });
+    REQUIRE(shownForms() == Texts { "About Quomira100", std::string(form1::form.caption) });
     HWND about = aboutDialog();
     fixture.choose("Exit");
     CHECK_FALSE(IsWindow(fixture.hwnd()));
@@ -421,7 +419,7 @@ void CALLBACK driveRunningProgram(HWND, UINT, UINT_PTR, DWORD)
         return;
     }
     if (!run.main)
-        run.main = FindWindowW(runtime::win32::formClass, L"Quomira 1.00");
+        run.main = FindWindowW(runtime::win32::formClass, L"Quomira " QUOMIRA_DISPLAY_VERSION);
     if (!run.main || !IsWindowVisible(run.main) || run.closed)
         return;
     if (!run.aboutChosen) {
@@ -531,8 +529,8 @@ TEST_CASE("a control the form lacks or a command left unbound is a FormError tha
         return events;
     };
     const Row rows[] = {
-        { "no control of that name", [](Fixture& fixture) { fixture.control("Nope"); },
-            "the form Form1 has no control named \"Nope\"" },
+        { "no control of that name", [](Fixture& fixture) { fixture.control("no such control"); },
+            "the form Form1 has no control named \"no such control\"" },
         { "a control of another kind",
             [](Fixture& fixture) { fixture.window().textBox("Command1"); },
             "the form Form1 has no text box control named \"Command1\"" },
@@ -543,15 +541,18 @@ TEST_CASE("a control the form lacks or a command left unbound is a FormError tha
             [&](Fixture& fixture) { fixture.forms.create(form1::form, bindingsBut("About", "")); },
             "the form Form1 has no handler for its command \"About\"" },
         { "a handler of a command the form does not describe",
-            [&](Fixture& fixture) { fixture.forms.create(form1::form, bindingsBut("", "Help")); },
-            "the form Form1 has a handler for \"Help\", which it describes no command of" },
+            [&](Fixture& fixture) {
+                fixture.forms.create(form1::form, bindingsBut("", "no such command"));
+            },
+            "the form Form1 has a handler for \"no such command\", which it describes no command "
+            "of" },
     };
     for (const Row& row : rows) {
         CAPTURE(row.name);
         Fixture fixture;
         CHECK_THROWS_WITH_AS(row.fault(fixture), row.said.c_str(), runtime::FormError);
         // No window is left of a form that was refused.
-        CHECK(shownForms() == Texts { "Quomira 1.00" });
+        CHECK(shownForms() == Texts { std::string(form1::form.caption) });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/win32/fixture.h"
 
 #include <map>
+#include <optional>
 
 TEST_SUITE_BEGIN("keyboard");
 
@@ -24,6 +25,8 @@ struct Typist
     std::vector<std::string> keys;
     std::size_t next = 0;
     std::function<bool()> waitingFor;
+    std::optional<keyboard::Walk> walk;
+    std::string from; // where the focus was before the walk's last press
     std::string fault;
     bool done = false;
 };
@@ -124,6 +127,29 @@ void sendKey(const std::string& key)
         gui::keys({ modifiers[0], modifiers[1] }, virtualKey);
 }
 
+std::pair<std::string, std::string> whereTheKeyboardIs();
+
+// After each press of a walk: the focus must have gone where the active
+// form's tab order says; the walk goes on until its control has it.
+// Whether it sent another press.
+bool walkOn()
+{
+    const auto [form, focus] = whereTheKeyboardIs();
+    const runtime::win32::FormWindow* active = runtime::win32::FormWindow::of(GetActiveWindow());
+    const std::string fault = active
+        ? keyboard::walkFault(active->description(), *typist->walk, typist->from, focus)
+        : typist->walk->key + " left no form active";
+    if (!fault.empty() || focus == typist->walk->target) {
+        if (!fault.empty())
+            typist->fault = fault;
+        typist->walk.reset();
+        return false;
+    }
+    typist->from = focus;
+    sendKey(typist->walk->key);
+    return true;
+}
+
 void CALLBACK typeNext(HWND, UINT, UINT_PTR, DWORD)
 {
     static bool busy = false;
@@ -140,6 +166,13 @@ void CALLBACK typeNext(HWND, UINT, UINT_PTR, DWORD)
     if (HWND box = openBox();
         box && (GetActiveWindow() != box || std::ranges::find(seen, box) == seen.end()))
         return;
+    busy = true;
+    const bool walking = typist->walk && walkOn();
+    busy = false;
+    if (!typist->fault.empty())
+        typist->done = true;
+    if (walking || typist->done)
+        return;
     if (typist->next == typist->keys.size()) {
         typist->done = !openBox();
         return;
@@ -147,7 +180,10 @@ void CALLBACK typeNext(HWND, UINT, UINT_PTR, DWORD)
     const std::string key = typist->keys[typist->next++];
     busy = true;
     HWND main = typist->fixture->hwnd();
-    if (key.starts_with("@press:")) {
+    if ((typist->walk = keyboard::walk(key))) {
+        typist->from = whereTheKeyboardIs().second;
+        sendKey(typist->walk->key);
+    } else if (key.starts_with("@press:")) {
         press(*typist->fixture, key.substr(7));
     } else if (key == "@minimise") {
         SendMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -163,7 +199,7 @@ void CALLBACK typeNext(HWND, UINT, UINT_PTR, DWORD)
 
 // The name of the form whose window is active, and of its control that has
 // the focus.
-std::pair<std::string, std::string> whereTheKeyboardIs(Fixture& fixture)
+std::pair<std::string, std::string> whereTheKeyboardIs()
 {
     const runtime::win32::FormWindow* active = runtime::win32::FormWindow::of(GetActiveWindow());
     if (!active)
@@ -172,7 +208,6 @@ std::pair<std::string, std::string> whereTheKeyboardIs(Fixture& fixture)
     for (const runtime::ControlDef& control : active->description().controls)
         if (active->control(control.name) == focus)
             return { std::string(active->description().name), std::string(control.name) };
-    (void)fixture;
     return { std::string(active->description().name), "(none)" };
 }
 
@@ -211,7 +246,7 @@ TEST_CASE("the keyboard table")
         // Whatever the last key set off has run.
         gui::settle();
 
-        const auto [form, focus] = whereTheKeyboardIs(fixture);
+        const auto [form, focus] = whereTheKeyboardIs();
         CHECK(form == row.form);
         CHECK(focus == row.focus);
         std::vector<keyboard::Box> expected;

@@ -3,6 +3,7 @@
 
 // Quomira100.exe asked for its help or version, or given an unknown option:
 // it has no console, so it answers in a box and starts no window.
+#include "app/version_info.h"
 #include "tests/win32/fixture.h"
 
 #include <chrono>
@@ -59,8 +60,8 @@ TEST_CASE("help, version and an unknown option are answered in a box")
         DWORD status;
     };
     const Row rows[] = {
-        { "--version", L"--version", { "Quomira100 1.00" }, 0 },
-        { "-v", L"-v", { "Quomira100 1.00" }, 0 },
+        { "--version", L"--version", { "Quomira100 " QUOMIRA_DISPLAY_VERSION }, 0 },
+        { "-v", L"-v", { "Quomira100 " QUOMIRA_DISPLAY_VERSION }, 0 },
         { "--help", L"--help", { "Usage: Quomira100 [options]", "-h, --help", "-v, --version" },
             0 },
         { "-h", L"-h", { "Usage: Quomira100 [options]" }, 0 },

@@ -14,8 +14,7 @@ TEST_CASE("Ctrl+C in the output box copies the line as shown")
     fixture.press();
     // To the box from the amount field, as a user goes.
     SetFocus(fixture.control("A"));
-    gui::key(VK_TAB);
-    REQUIRE(GetFocus() == fixture.control("Picture1"));
+    fixture.tabTo("Picture1");
     gui::keys({ VK_CONTROL }, 'C');
     REQUIRE(gui::settle());
     CHECK(gui::clipboardText() == std::wstring(L"$177.15609999999998"));

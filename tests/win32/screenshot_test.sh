@@ -23,6 +23,11 @@ fail() {
 }
 pids=""
 . "$(dirname -- "$0")/../support/x_program.sh"
+[ -n "${QUOMIRA_FORM_TEXTS:-}" ] \
+  || fail "QUOMIRA_FORM_TEXTS names no program that prints the form's texts (ctest sets it)"
+texts=$($WINE "$QUOMIRA_FORM_TEXTS" </dev/null 2>/dev/null | tr -d '\r') \
+  || fail "$QUOMIRA_FORM_TEXTS did not run"
+eval "$texts"
 
 # Succeeds once a capture of window $1 into $2 is the same as the one before
 # it and passes the check "$3 $2": the window has finished painting.
@@ -49,19 +54,20 @@ drawn_about() {
   awk -v green="$green" 'BEGIN { exit !(green > 0.01) }'
 }
 
-main=$(viewable "Quomira 1.00")
+main=$(viewable "$Form1")
 rm -f "$out/form1.png"
 wait_until "the main window has painted its captions and fields" painted "$main" "$out/form1.png" drawn_form1
 
 # A press from the keyboard, as a user makes it: the three fields, Tab on to
 # the button past the output box, Space; then back to the output box and
-# Ctrl+C, which another program then pastes from the X clipboard.
+# Ctrl+C, which another program then pastes from the X clipboard. The Tabs
+# are counted from the description's tab order (tab_keys).
 xdotool type --delay 20 6
-xdotool key Tab
+xdotool key $(tab_keys Y R)
 xdotool type --delay 20 0.1
-xdotool key Tab
+xdotool key $(tab_keys R A)
 xdotool type --delay 20 100
-xdotool key --delay 50 Tab Tab space shift+Tab ctrl+c
+xdotool key --delay 50 $(tab_keys A Command1) space $(tab_keys Command1 Picture1 back) ctrl+c
 pasted=""
 for _ in $(seq 1 100); do
   pasted=$(xclip -o -selection clipboard 2>/dev/null || true)

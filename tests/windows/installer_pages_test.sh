@@ -20,9 +20,11 @@ helper=$2
 out=$3
 dpi=${QUOMIRA_EXPECT_DPI:-96}
 mkdir -p "$out"
+# The program's name as the installer and the window show it, from the build.
+product="Quomira ${QUOMIRA_DISPLAY_VERSION:?the build sets QUOMIRA_DISPLAY_VERSION}"
 # Modern UI's pages add a caption of one space to the window's title.
-installer="Quomira 1.00 Setup "
-uninstaller="Quomira 1.00 Uninstall "
+installer="$product Setup "
+uninstaller="$product Uninstall "
 folder='C:\Program Files\Quomira100'
 unix_folder=$WINEPREFIX/drive_c/Program\ Files/Quomira100
 
@@ -70,7 +72,7 @@ trap 'kill $setup_pid 2>/dev/null || true' EXIT
 page "$installer" licence
 has licence "button 1: &Next >"
 lacks licence "Agree"
-has licence "text 1028: Quomira 1.00"
+has licence "text 1028: $product"
 lacks licence "Nullsoft"
 next "$installer"
 
@@ -91,7 +93,7 @@ wait $setup_pid || fail "the installer ended with status $?"
 
 # Started from the finish page, the program runs, with the user's rights: the
 # shell started it, not setup (which would have handed it its own).
-viewable "Quomira 1.00" >/dev/null || fail "the finish page did not start Quomira100"
+viewable "$product" >/dev/null || fail "the finish page did not start Quomira100"
 status=0
 $WINE "$helper" parent Quomira100.exe "$(cat "$out/setup-pid.txt")" >"$out/parent.txt" 2>/dev/null \
   || status=$?
@@ -114,7 +116,7 @@ echo "while Quomira100 ran, installing and uninstalling failed with status 2 and
 # runs, and goes on once it has ended.
 $WINE "$setup" </dev/null >/dev/null 2>&1 &
 setup_pid=$!
-box="Quomira 1.00 Setup"
+box="$product Setup"
 shot_box() {
   texts=$out/$1-${dpi}dpi.txt
   status=0
@@ -128,7 +130,7 @@ has running "Quomira100 is running"
 has running "Retry"
 $WINE "$helper" press "$box" 4 >/dev/null 2>&1 || fail "Retry did not close the box"
 shot_box running-again
-$WINE "$helper" close "Quomira 1.00" >/dev/null 2>&1 || fail "Quomira100 did not close"
+$WINE "$helper" close "$product" >/dev/null 2>&1 || fail "Quomira100 did not close"
 $WINE "$helper" press "$box" 4 >/dev/null 2>&1 || fail "Retry did not close the box"
 page "$installer" licence-after-retry
 $WINE "$helper" press "$installer" 2 >/dev/null 2>&1 || fail "Cancel did not end the installer"
@@ -143,7 +145,7 @@ after=$(cd "$unix_folder" && ls -l --time-style=+%s.%N)
 $WINE "$folder\\Uninstall.exe" </dev/null >/dev/null 2>&1
 page "$uninstaller" uninstall-confirm
 has uninstall-confirm "button 1: &Uninstall"
-has uninstall-confirm "text 1028: Quomira 1.00"
+has uninstall-confirm "text 1028: $product"
 next "$uninstaller"
 page "$uninstaller" uninstall-done
 next "$uninstaller"

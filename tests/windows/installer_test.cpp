@@ -8,6 +8,7 @@
 // that the system PATH after uninstalling is the PATH before installing.
 
 #include "app/running_mark_win.h"
+#include "app/version_info.h"
 #include "runtime/wide_text_win.h"
 #include "tests/support/process.h"
 #include "tests/support/stringify.h"
@@ -375,8 +376,8 @@ TEST_CASE_FIXTURE(CleanMachine, "install, its registration, and uninstall")
         const wchar_t* name;
         std::wstring value;
     } values[] {
-        { L"DisplayName", L"Quomira 1.00" },
-        { L"DisplayVersion", L"1.00" },
+        { L"DisplayName", L"Quomira " QUOMIRA_DISPLAY_VERSION },
+        { L"DisplayVersion", L"" QUOMIRA_DISPLAY_VERSION },
         { L"Publisher", L"the Quomira100 developers" },
         { L"InstallLocation", folder.wstring() },
         { L"DisplayIcon", (folder / QUOMIRA_SHORTCUT_PROGRAM).wstring() },

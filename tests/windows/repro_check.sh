@@ -41,7 +41,8 @@ build "$work/one/quomira100" UTC 022
 build "$work/second-place/q" Pacific/Chatham 077
 
 status=0
-for artefact in quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe; do
+version=$(cat "$work/one/quomira100/build/windows/generated/display_version")
+for artefact in "quomira100-$version-win64.zip" "quomira100-$version-win64-setup.exe"; do
   a=$work/one/quomira100/build/windows/packaging/windows/$artefact
   b=$work/second-place/q/build/windows/packaging/windows/$artefact
   if cmp -s "$a" "$b"; then

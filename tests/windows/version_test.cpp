@@ -78,11 +78,14 @@ TEST_CASE("fixed version information")
         REQUIRE(VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
         REQUIRE(length >= sizeof(VS_FIXEDFILEINFO));
         CHECK(fixed->dwSignature == 0xFEEF04BD);
-        // 1.0.0.0: major and minor in the high word, revision and build in the low.
-        CHECK(fixed->dwFileVersionMS == 0x00010000);
-        CHECK(fixed->dwFileVersionLS == 0);
-        CHECK(fixed->dwProductVersionMS == 0x00010000);
-        CHECK(fixed->dwProductVersionLS == 0);
+        // The project's version: major and minor in the high word (1.0 is
+        // 0x00010000), revision and build in the low.
+        const DWORD high = (DWORD { QUOMIRA_VERSION_MAJOR } << 16) | QUOMIRA_VERSION_MINOR;
+        const DWORD low = (DWORD { QUOMIRA_VERSION_REVISION } << 16) | QUOMIRA_VERSION_BUILD;
+        CHECK(fixed->dwFileVersionMS == high);
+        CHECK(fixed->dwFileVersionLS == low);
+        CHECK(fixed->dwProductVersionMS == high);
+        CHECK(fixed->dwProductVersionLS == low);
         CHECK(fixed->dwFileOS == VOS__WINDOWS32);
         CHECK(fixed->dwFileOS == 4);
         CHECK(fixed->dwFileType == VFT_APP);
@@ -114,14 +117,14 @@ TEST_CASE("every entry of the string table")
             const wchar_t* key;
             std::string text;
         } entries[] {
-            { L"Comments", "Quomira 1.00 (10_02_00)" },
+            { L"Comments", "Quomira " QUOMIRA_DISPLAY_VERSION " (10_02_00)" },
             { L"CompanyName", "None" },
             { L"FileDescription", program.description },
             { L"LegalCopyright", QUOMIRA_LEGAL_COPYRIGHT },
             { L"LegalTrademarks", "none" },
-            { L"ProductName", "Quomira 1.00" },
-            { L"FileVersion", "1.00" },
-            { L"ProductVersion", "1.00" },
+            { L"ProductName", "Quomira " QUOMIRA_DISPLAY_VERSION },
+            { L"FileVersion", QUOMIRA_DISPLAY_VERSION },
+            { L"ProductVersion", QUOMIRA_DISPLAY_VERSION },
             { L"InternalName", program.internalName },
             { L"OriginalFilename", program.originalFilename },
         };

@@ -21,6 +21,19 @@
 # Every target works in a folder whose path has spaces and writes only inside
 # this tree.
 
+# The first goal, when make is given none: the list above.
+.DEFAULT_GOAL := help
+.PHONY: help
+help:
+	@sed -n 's/^# \(make .*\)/\1/p; s/^#   \(   .*\)/\1/p' $(firstword $(MAKEFILE_LIST))
+
+# The tree builds with CMake. debhelper's own make build system, which a
+# plain `dh $@` picks for this file, passes INSTALL=install
+# --strip-program=true: it stops here at once, naming the build system to ask for.
+ifeq ($(origin INSTALL)/$(INSTALL),command line/install --strip-program=true)
+$(error This tree builds with CMake, not through this Makefile: debian/rules needs  dh $$@ --buildsystem=cmake)
+endif
+
 BUILD_PACKAGES := cmake ninja-build g++ make git qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core doctest-dev
 NOQT_PACKAGES := cmake ninja-build g++ make git doctest-dev
 # Number text reads with fast_float and prints with dragonbox on every platform.

@@ -16,3 +16,5 @@ foreach(test IN ITEMS text_settings audit offline orca)
 endforeach()
 # One Orca at a time for this user.
 set_tests_properties(web_orca_test PROPERTIES RESOURCE_LOCK orca)
+# It starts its X server with xvfb-run -a, one at a time (tests/CMakeLists.txt).
+set_property(TEST web_orca_test APPEND PROPERTY RESOURCE_LOCK xvfb_run)

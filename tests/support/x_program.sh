@@ -28,7 +28,7 @@ in_xvfb() {
   printf 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' \
     "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" | xauth -q -f "$x_dir/auth" nmerge - ||
     fail "xauth could not write $x_dir/auth"
-  Xvfb -displayfd 3 -auth "$x_dir/auth" -nolisten tcp -screen 0 800x600x24 \
+  Xvfb -displayfd 3 -auth "$x_dir/auth" -nolisten tcp -noreset -screen 0 800x600x24 \
     3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
   x_server=$!
   # The server writes the number, and a new line, once it takes connections.

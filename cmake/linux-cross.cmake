@@ -4,7 +4,7 @@
 # (g++-TRIPLET), the tests run under qemu-user. Included by the toolchain
 # file of each architecture, which sets QUOMIRA_CROSS_TRIPLET (GNU triplet),
 # QUOMIRA_CROSS_PROCESSOR and QUOMIRA_CROSS_QEMU (the qemu-user program).
-# Only the layers without Qt build so (QUOMIRA_QT=OFF): Qt is not installed
+# Only the layers without Qt build so (QUOMIRA_TOOLKIT=none): Qt is not installed
 # for the other architectures.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${QUOMIRA_CROSS_PROCESSOR})

@@ -315,6 +315,12 @@ TEST_CASE("the started tool runs in its own session and leaves no zombie")
 {
     if (testsupport::leftOutUnder(testsupport::underQemuI386, "the started tool's session"))
         return;
+    // The session and the zombie are read from /proc, which a chroot or a
+    // container may not have mounted.
+    if (!fs::exists("/proc/self/stat")) {
+        MESSAGE("skipped: /proc is not mounted, and the started tool's session is read there");
+        return;
+    }
     // The tool writes its /proc stat line: "PID (NAME) STATE PPID PGRP SID ...".
     TempDir folder;
     const fs::path tool = folder.file("tool");
@@ -337,6 +343,7 @@ TEST_CASE("the started tool runs in its own session and leaves no zombie")
         std::getline(in, stat);
         return std::getline(in, last) && last == "done";
     }));
+    REQUIRE(stat.rfind(')') != std::string::npos);
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
     const long pid = std::stol(stat);
     std::string state;

@@ -14,11 +14,37 @@ need() {
 }
 
 # in_xvfb COMMAND...: runs COMMAND, the test again, in a virtual X server of
-# its own, unless the test already runs in one.
+# its own, unless the test already runs in one, and exits with its status.
+# The server takes a display number that is free as it binds it
+# (-displayfd), so that servers started at once, by this suite or by anything
+# else on the machine, never take the same one (xvfb-run -a looks first and
+# takes later); only a client with its cookie may connect.
 in_xvfb() {
-  need xvfb-run xvfb xauth xauth
+  need Xvfb xvfb xauth xauth od coreutils
   [ -n "${QUOMIRA_IN_XVFB:-}" ] && return 0
-  QUOMIRA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$@"
+  x_dir=$(mktemp -d)
+  # One MIT-MAGIC-COOKIE-1 for any display number (family and number left
+  # open), as the number is known only once the server runs.
+  printf 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' \
+    "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" | xauth -q -f "$x_dir/auth" nmerge - ||
+    fail "xauth could not write $x_dir/auth"
+  Xvfb -displayfd 3 -auth "$x_dir/auth" -nolisten tcp -noreset -screen 0 800x600x24 \
+    3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
+  x_server=$!
+  # The server writes the number, and a new line, once it takes connections.
+  x_deadline=$(($(date +%s) + 20))
+  until grep -q '^[0-9][0-9]*$' "$x_dir/display" 2>/dev/null; do
+    kill -0 "$x_server" 2>/dev/null ||
+      fail "Xvfb ended before it took connections: $(tail -n 5 "$x_dir/xvfb.log")"
+    [ "$(date +%s)" -lt "$x_deadline" ] || fail "Xvfb took no connections within 20 s"
+    sleep 0.05
+  done
+  x_status=0
+  DISPLAY=":$(cat "$x_dir/display")" XAUTHORITY="$x_dir/auth" QUOMIRA_IN_XVFB=1 "$@" || x_status=$?
+  kill "$x_server" 2>/dev/null || true
+  wait "$x_server" 2>/dev/null || true
+  rm -rf "$x_dir"
+  exit "$x_status"
 }
 
 # wait_until WHAT COMMAND...: runs COMMAND until it succeeds, 20 s at most.

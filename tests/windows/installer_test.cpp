@@ -190,6 +190,41 @@ HANDLE startCommandLine(std::wstring commandLine)
     return process.hProcess;
 }
 
+// A copy of this program, started suspended: a process that runs, and is
+// no uninstaller, until end() or the end of its scope.
+class HeldProcess
+{
+public:
+    HeldProcess()
+    {
+        std::wstring self(32768, L'\0');
+        self.resize(GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
+        REQUIRE(!self.empty());
+        std::wstring commandLine = L"\"" + self + L"\"";
+        STARTUPINFOW startup {};
+        startup.cb = sizeof startup;
+        REQUIRE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+            CREATE_SUSPENDED, nullptr, nullptr, &startup, &process_));
+    }
+    HeldProcess(const HeldProcess&) = delete;
+    HeldProcess& operator=(const HeldProcess&) = delete;
+    ~HeldProcess() { end(); }
+    DWORD id() const { return process_.dwProcessId; }
+    void end()
+    {
+        if (!process_.hProcess)
+            return;
+        TerminateProcess(process_.hProcess, 0);
+        WaitForSingleObject(process_.hProcess, INFINITE);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+        process_ = {};
+    }
+
+private:
+    PROCESS_INFORMATION process_ {};
+};
+
 DWORD exitCodeOf(HANDLE process)
 {
     WaitForSingleObject(process, INFINITE);
@@ -860,16 +895,28 @@ TEST_CASE_FIXTURE(CleanMachine, "the uninstaller removes only what was installed
         const fs::path others = scratch / "other";
         writeFiles(others, othersFiles());
         const std::wstring uninstaller = L"\"" + (folder / "Uninstall.exe").wstring() + L"\"";
-        const std::wstring self = std::to_wstring(GetCurrentProcessId());
-        // For its own folder, and for a folder of someone else's, naming
-        // this process or none, as the process to wait for.
-        for (const fs::path& place : { folder, others })
-            for (const std::wstring& process : { self, std::wstring(L"999999") }) {
-                INFO(utf8(place.wstring()) << " " << utf8(process));
-                CHECK(runCommandLine(
-                          uninstaller + L" /S /CLEANUP=" + process + L" _?=" + place.wstring())
-                    == 0);
-            }
+        // For its own folder, and for a folder of someone else's, naming a
+        // process that runs and is no uninstaller, or none, as the process
+        // to wait for. The uninstaller waits for the end of the one named
+        // (a minute at most), so the running one is a copy of this test held
+        // suspended and ended as soon as the uninstaller has asked who it is:
+        // it then sets the event of that process id.
+        for (const fs::path& place : { folder, others }) {
+            INFO(utf8(place.wstring()));
+            HeldProcess held;
+            const std::wstring id = std::to_wstring(held.id());
+            HANDLE asked =
+                CreateEventW(nullptr, TRUE, FALSE, (L"Quomira100.Cleanup." + id).c_str());
+            REQUIRE(asked != nullptr);
+            HANDLE uninstalling =
+                startCommandLine(uninstaller + L" /S /CLEANUP=" + id + L" _?=" + place.wstring());
+            CHECK_MESSAGE(WaitForSingleObject(asked, 60000) == WAIT_OBJECT_0,
+                "the uninstaller asked who process " << utf8(id) << " is");
+            CloseHandle(asked);
+            held.end();
+            CHECK(exitCodeOf(uninstalling) == 0);
+            CHECK(runCommandLine(uninstaller + L" /S /CLEANUP=999999 _?=" + place.wstring()) == 0);
+        }
         CHECK(contents(folder) == installed);
         CHECK(contents(others) == othersFiles());
         CHECK_FALSE(pendingAtReboot(folder / "Uninstall.exe"));

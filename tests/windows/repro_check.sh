@@ -1,27 +1,31 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 the Quomira100 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Windows release (the .zip and the installer) twice, from two
-# clones of the same commit in different folders, one after the other and in
-# different time zones and umasks, and fails unless both builds are the same
-# bytes; diffoscope, where installed, then shows what differs.
+# Builds the Windows release (the .zip and the installer) twice, in
+# different folders, one after the other and in different time zones and
+# umasks, and fails unless both builds are the same bytes; diffoscope, where
+# installed, then shows what differs. The first is SOURCE's own build
+# (build/windows, which make windows has brought up to date) when SOURCE has
+# no changes that are not committed, else one from a clone; the second is
+# from a clone of the last commit.
 # Usage: repro_check.sh [SOURCE [WORK]]   SOURCE defaults to this tree's top,
-#   WORK (kept afterwards for a look) to a new temporary folder, removed again
-#   when both builds are the same
+#   WORK (kept afterwards for a look) to SOURCE/build/repro-windows; the
+#   clones in it are removed again when both builds are the same
 set -eu
 source=$(CDPATH='' cd -- "${1:-$(dirname -- "$0")/../..}" && pwd)
-made_work=""
-if [ -n "${2:-}" ]; then
-  work=$2
-else
-  work=$(mktemp -d "${TMPDIR:-/tmp}/quomira-repro.XXXXXX")
-  made_work=$work
-fi
+work=${2:-$source/build/repro-windows}
 mkdir -p "$work"
+work=$(CDPATH='' cd -- "$work" && pwd)
 commit=$(git -C "$source" rev-parse HEAD)
-echo "Building $commit twice in $work"
 if [ -n "$(git -C "$source" status --porcelain --untracked-files=no)" ]; then
-  echo "(changes not committed are not built)"
+  echo "Building $commit twice in $work (changes not committed are not built)"
+  first=""
+else
+  echo "Building $commit again in $work, to compare with $source/build/windows"
+  first=$source/build/windows/packaging/windows
+  for artefact in quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe; do
+    [ -f "$first/$artefact" ] || { echo "$first/$artefact is missing: make windows builds it"; exit 1; }
+  done
 fi
 
 build() { # FOLDER TZ UMASK
@@ -37,13 +41,16 @@ build() { # FOLDER TZ UMASK
   ) || { echo "the build in $1 failed: see $1/build.log"; exit 1; }
 }
 
-build "$work/one/quomira100" UTC 022
+if [ -z "$first" ]; then
+  build "$work/one/quomira100" UTC 022
+  first=$work/one/quomira100/build/windows/packaging/windows
+fi
 build "$work/second-place/q" Pacific/Chatham 077
 
 status=0
-version=$(cat "$work/one/quomira100/build/windows/generated/display_version")
+version=$(cat "$work/second-place/q/build/windows/generated/display_version")
 for artefact in "quomira100-$version-win64.zip" "quomira100-$version-win64-setup.exe"; do
-  a=$work/one/quomira100/build/windows/packaging/windows/$artefact
+  a=$first/$artefact
   b=$work/second-place/q/build/windows/packaging/windows/$artefact
   if cmp -s "$a" "$b"; then
     echo "same: $artefact ($(wc -c <"$a") bytes, sha256 $(sha256sum "$a" | cut -c1-16)...)"
@@ -70,7 +77,7 @@ for artefact in "quomira100-$version-win64.zip" "quomira100-$version-win64-setup
     fi
   fi
 done
-if [ "$status" -eq 0 ] && [ -n "$made_work" ]; then
-  rm -rf "$made_work"
+if [ "$status" -eq 0 ]; then
+  rm -rf "$work/one" "$work/second-place"
 fi
 exit $status

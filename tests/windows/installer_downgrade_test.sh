@@ -12,8 +12,9 @@ helper=$2
 out=$3
 dpi=${QUOMIRA_EXPECT_DPI:-96}
 mkdir -p "$out"
-installer="Quomira 1.00 Setup "
-box="Quomira 1.00 Setup"
+product="Quomira ${QUOMIRA_DISPLAY_VERSION:?the build sets QUOMIRA_DISPLAY_VERSION}"
+installer="$product Setup "
+box="$product Setup"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quomira100'
 unix_folder=$WINEPREFIX/drive_c/Program\ Files/Quomira100
 
@@ -25,7 +26,7 @@ if [ -e "$unix_folder" ]; then
   $WINE "$helper" uninstall </dev/null >/dev/null 2>&1 || true
 fi
 $WINE "$setup" /S </dev/null >/dev/null 2>&1 || fail "the first install failed"
-$WINE reg add "$key" /v DisplayVersion /d 1.10 /f </dev/null >/dev/null 2>&1
+$WINE reg add "$key" /v DisplayVersion /d 99.00 /f </dev/null >/dev/null 2>&1
 before=$(cd "$unix_folder" && ls -l --time-style=+%s.%N)
 setup_pid=""
 trap '[ -z "$setup_pid" ] || kill $setup_pid 2>/dev/null || true' EXIT
@@ -39,8 +40,8 @@ asked() {
   $WINE "$helper" box "$box" >"$texts" 2>/dev/null || status=$?
   sed 's/^/  /' "$texts"
   [ "$status" -eq 0 ] || fail "setup did not ask before replacing a newer version (status $status)"
-  grep -qF "Quomira 1.10 is installed" "$texts" || fail "the question does not name the version installed"
-  grep -qF "Replace it with the older Quomira 1.00?" "$texts" || fail "the question does not ask"
+  grep -qF "Quomira 99.00 is installed" "$texts" || fail "the question does not name the version installed"
+  grep -qF "Replace it with the older $product?" "$texts" || fail "the question does not ask"
   import -window "$(viewable "$box")" "$out/downgrade-$1-${dpi}dpi.png"
   $WINE "$helper" press "$box" "$2" >/dev/null 2>&1 || fail "the answer did not close the box"
 }

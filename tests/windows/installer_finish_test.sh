@@ -15,8 +15,9 @@ helper=$2
 out=$3
 dpi=${QUOMIRA_EXPECT_DPI:-96}
 mkdir -p "$out"
-installer="Quomira 1.00 Setup "
-box="Quomira 1.00 Setup"
+product="Quomira ${QUOMIRA_DISPLAY_VERSION:?the build sets QUOMIRA_DISPLAY_VERSION}"
+installer="$product Setup "
+box="$product Setup"
 folder='C:\Program Files\Quomira100'
 unix_folder=$WINEPREFIX/drive_c/Program\ Files/Quomira100
 explorer=$WINEPREFIX/drive_c/windows/explorer.exe

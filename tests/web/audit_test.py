@@ -119,6 +119,10 @@ def axe_audits(checks, folder, source):
                 'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
             for name, reach in states():
                 reach(browser)
+                # A box or form that closed stays a moment for screen readers,
+                # unseen: the state is audited once it has gone.
+                wait_until(lambda: browser.js('return !document.querySelector(".closing")'),
+                           'what closed before "%s" to go' % name)
                 for line in axe_report(browser, source):
                     checks.true('axe, %s scheme, %s layout, %s: %s' % (scheme, layout, name, line),
                                 False)

@@ -157,7 +157,10 @@ def main(folder):
             for column in ('walks', 'form', 'focus', 'boxes', 'line'):
                 checks.equal('%s: row "%s": %s' % (FRONT_END, row['name'], column),
                              got[column], expected[column])
-        layouts(checks, browser)
+        # Only Chromium's DevTools send a trusted key whose letter and place
+        # are another layout's pair; WebDriver's keys are QWERTY's.
+        if engines.engine() == 'chromium':
+            layouts(checks, browser)
     checks.done()
 
 

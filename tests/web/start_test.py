@@ -76,7 +76,7 @@ def notice(browser, what):
         'var h = document.getElementById("ended-text");'
         ' var d = document.getElementById("ended-detail");'
         ' return {heading: h.textContent, text: d ? d.textContent : "",'
-        ' focus: document.activeElement.id,'
+        ' focus: document.activeElement.textContent,'
         ' button: document.querySelector(".ended button").textContent,'
         ' ready: document.documentElement.dataset.ready || ""}')
 
@@ -122,7 +122,7 @@ def cannot_start(checks, folder, next_release, unbuilt):
                     checks.true('%s: the notice says %r and "Reload the page": %r'
                                 % (what, words, said['text']),
                                 words in said['text'] and 'Reload the page' in said['text'])
-                    checks.equal(what + ': the focus on the button', said['focus'], 'ended-button')
+                    checks.equal(what + ': the focus on the button', said['focus'], 'Reload the page')
                     checks.equal(what + ': the button', said['button'], 'Reload the page')
                     checks.equal(what + ': the page never was ready', said['ready'], '')
                     logged = [entry['message'] for entry in browser.driver.get_log('browser')

@@ -33,7 +33,6 @@
     section.appendChild(title);
     var again = document.createElement('button');
     again.type = 'button';
-    again.id = 'ended-button';
     again.textContent = button;
     again.setAttribute('aria-describedby', 'ended-text');
     if (detail) {

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "runtime/app_object.h"
-#include "runtime/caption.h"
+#include "runtime/forms/caption.h"
+#include "runtime/lang/app_object.h"
 
 namespace about {
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "runtime/form.h"
-#include "runtime/services.h"
+#include "runtime/forms/form.h"
+#include "runtime/host/services.h"
 
 #include <memory>
 

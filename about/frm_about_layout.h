@@ -4,7 +4,7 @@
 #pragma once
 
 #include "about/display_version.h"
-#include "runtime/form_layout.h"
+#include "runtime/forms/form_layout.h"
 
 // The About dialog: the picture at the top left; right of it the title, the
 // version and the author credit; the separator across the row at 1080; the

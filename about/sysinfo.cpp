@@ -3,8 +3,8 @@
 
 #include "about/sysinfo.h"
 
-#include "runtime/error.h"
-#include "runtime/variant.h"
+#include "runtime/lang/error.h"
+#include "runtime/lang/variant.h"
 
 #include <cstdint>
 

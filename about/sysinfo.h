@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "runtime/message_box.h"
-#include "runtime/registry.h"
-#include "runtime/shell.h"
+#include "runtime/forms/message_box.h"
+#include "runtime/host/registry.h"
+#include "runtime/host/shell.h"
 
 #include <string>
 #include <string_view>

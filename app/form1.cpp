@@ -5,7 +5,7 @@
 
 #include "app/form1_layout.h"
 #include "calc/command1_click.h"
-#include "runtime/program_end.h"
+#include "runtime/lang/program_end.h"
 
 namespace app {
 

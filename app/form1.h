@@ -5,8 +5,8 @@
 
 #include "about/frm_about.h"
 #include "calc/form1_controls.h"
-#include "runtime/form.h"
-#include "runtime/services.h"
+#include "runtime/forms/form.h"
+#include "runtime/host/services.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/version_info.h"
-#include "runtime/form_layout.h"
+#include "runtime/forms/form_layout.h"
 
 // The main window: the years, rate and amount fields with their captions at
 // the left, "Results" and the output box at the right, the Calculate button

@@ -3,15 +3,15 @@
 
 #include "app/project.h"
 
-#include "about/host_registry.h"
+#include "about/program_registry.h"
 #include "app/form1.h"
 #include "app/version_info.h"
-#include "runtime/host_shell.h"
+#include "runtime/host/host_shell.h"
 
 runtime::ProjectDescription quomira100Project()
 {
     // The registry and the shell live as long as the program.
-    static runtime::HostRegistry registry = about::hostRegistry();
+    static runtime::HostRegistry registry = about::programRegistry();
     static runtime::HostShell shell;
     return {
         .app = { "Quomira100", QUOMIRA_VERSION_MAJOR, QUOMIRA_VERSION_MINOR,

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/project.h"
+#include "runtime/host/project.h"
 
 // The description the program hands the runtime of any toolkit: Form1 starts
 // it.

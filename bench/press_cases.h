@@ -8,7 +8,7 @@
 
 #include "calc/command1_click.h"
 #include "calc/growth.h"
-#include "runtime/number_text.h"
+#include "runtime/lang/number_text.h"
 
 #include <string>
 

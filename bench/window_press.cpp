@@ -5,8 +5,8 @@
 // painted the new line, in the real main window on the offscreen platform.
 // Prints the median and the 90th percentile over 1000 presses, in ms.
 #include "app/form1.h"
-#include "runtime/host_registry.h"
-#include "runtime/host_shell.h"
+#include "runtime/host/host_registry.h"
+#include "runtime/host/host_shell.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/forms.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     SilentMessageBoxes boxes;
     runtime::HostRegistry registry;
     runtime::HostShell shell;
-    runtime::qt::QtForms forms(boxes);
+    runtime::qt::FormWindows forms(boxes);
     app::Form1 form1(
         runtime::Services { { "Quomira100", 1, 0, 0 }, boxes, registry, shell, forms });
     form1.form().show();

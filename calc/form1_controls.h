@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "runtime/controls.h"
-#include "runtime/message_box.h"
+#include "runtime/forms/controls.h"
+#include "runtime/forms/message_box.h"
 
 namespace calc {
 

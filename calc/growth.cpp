@@ -3,9 +3,9 @@
 
 #include "calc/growth.h"
 
-#include "runtime/error.h"
-#include "runtime/number_text.h"
-#include "runtime/variant.h"
+#include "runtime/lang/error.h"
+#include "runtime/lang/number_text.h"
+#include "runtime/lang/variant.h"
 
 #include <array>
 #include <cstdint>

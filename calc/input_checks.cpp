@@ -4,7 +4,7 @@
 #include "calc/input_checks.h"
 
 #include "calc/warnings.h"
-#include "runtime/number_text.h"
+#include "runtime/lang/number_text.h"
 
 namespace calc {
 

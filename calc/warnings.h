@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace calc {
@@ -13,6 +14,9 @@ struct Warning
 {
     std::string_view title;
     std::string_view prompt;
+
+    // "TITLE: PROMPT", the form in which the command line writes a warning.
+    std::string titled() const { return std::string(title) + ": " + std::string(prompt); }
 };
 
 inline constexpr Warning amountWarning { "Error: Enter amount", "Enter Correct amount" };

@@ -14,7 +14,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include "runtime/wide_text_win.h"
+#include "runtime/host/wide_text_win.h"
 #endif
 
 namespace {

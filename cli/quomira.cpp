@@ -6,7 +6,7 @@
 #include "app/version_info.h"
 #include "calc/command1_click.h"
 #include "calc/growth.h"
-#include "runtime/error.h"
+#include "runtime/lang/error.h"
 
 #include <algorithm>
 #include <string>

@@ -4,8 +4,8 @@
 // The number parser: the numeric test and the conversion agree, every value
 // is the correctly rounded value of its digits, and every printed number
 // reads back to the very same double.
-#include "runtime/error.h"
-#include "runtime/number_text.h"
+#include "runtime/lang/error.h"
+#include "runtime/lang/number_text.h"
 #include "tests/support/bits.h"
 #include "tests/support/reference_number.h"
 

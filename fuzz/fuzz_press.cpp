@@ -5,8 +5,8 @@
 // split at the first two zero bytes): no crash, at most one line, every field
 // a number or "0" afterwards, and no line for a value beyond the range.
 #include "calc/command1_click.h"
-#include "runtime/error.h"
-#include "runtime/number_text.h"
+#include "runtime/lang/error.h"
+#include "runtime/lang/number_text.h"
 #include "tests/support/recording_message_boxes.h"
 
 #include <cmath>

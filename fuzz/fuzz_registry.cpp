@@ -6,7 +6,7 @@
 // bounds, the key closed on every way out, and a false result exactly when
 // the read failed, with the text then empty.
 #include "about/sysinfo.h"
-#include "runtime/error.h"
+#include "runtime/lang/error.h"
 #include "tests/support/memory_registry.h"
 
 #include <cstdint>

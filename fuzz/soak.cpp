@@ -8,7 +8,7 @@
 // leak checker reports anything left at the end. Stops after four minutes in any case. Usage: soak
 // [PRESSES]
 #include "calc/command1_click.h"
-#include "runtime/error.h"
+#include "runtime/lang/error.h"
 
 #include <chrono>
 #include <cstdio>

@@ -3,11 +3,12 @@
 
 #include "about/frm_about.h"
 #include "about/frm_about_layout.h"
+#include "about/sysinfo.h"
+#include "calc/warnings.h"
 #include "runtime/qt/line.h"
 #include "tests/support/drawn_line.h"
 #include "tests/support/form1_fixture.h"
 #include "tests/support/form_places.h"
-#include "tests/support/warnings.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -20,7 +21,7 @@ namespace {
 // Where a control of the dialog stands, from its description.
 QRect placeOf(const char* name)
 {
-    const form_places::Place place = form_places::place(frm_about::form, name);
+    const runtime::PixelRect place = form_places::place(frm_about::form, name);
     return { place.left, place.top, place.width, place.height };
 }
 
@@ -119,7 +120,7 @@ void AboutTest::dialogAsTabled()
     fixture.chooseAbout();
     QDialog* dialog = fixture.dialog();
     QVERIFY(dialog);
-    const form_places::Place client = form_places::clientArea(frm_about::form);
+    const runtime::PixelRect client = form_places::clientArea(frm_about::form);
     QCOMPARE(dialog->size(), QSize(client.width, client.height));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QCOMPARE(dialog->geometry().topLeft(), QPoint(client.left, client.top));
@@ -253,7 +254,7 @@ void AboutTest::keysCloseAndPress()
     QCOMPARE(dialog->isVisible(), !closes);
     // With nothing in the registry, System Info reports the tool unavailable.
     if (boxes)
-        QCOMPARE(fixture.boxes.boxes.front().prompt, std::string(testsupport::sysInfoUnavailable));
+        QCOMPARE(fixture.boxes.boxes.front().prompt, std::string(about::sysInfoUnavailable));
 }
 
 void AboutTest::mainWindowStaysUsable()

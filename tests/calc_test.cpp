@@ -3,11 +3,11 @@
 
 #include "calc/command1_click.h"
 #include "calc/growth.h"
-#include "runtime/event_handler.h"
-#include "runtime/number_text.h"
+#include "calc/warnings.h"
+#include "runtime/lang/event_handler.h"
+#include "runtime/lang/number_text.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/stringify.h"
-#include "tests/support/warnings.h"
 
 #include <doctest/doctest.h>
 #include <functional>
@@ -62,9 +62,9 @@ struct Press
 };
 
 // The boxes as Press::shown lists them.
-const std::string amountWarning = testsupport::amountWarning.titled();
-const std::string yearWarning = testsupport::yearWarning.titled();
-const std::string rateWarning = testsupport::rateWarning.titled();
+const std::string amountWarning = calc::amountWarning.titled();
+const std::string yearWarning = calc::yearWarning.titled();
+const std::string rateWarning = calc::rateWarning.titled();
 const std::string overflow = "(application title): Run-time error '6':\n\nOverflow";
 
 // The grown amount by the recurrence itself, one rounded product and one

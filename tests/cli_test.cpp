@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/version_info.h"
+#include "calc/warnings.h"
 #include "tests/support/process.h"
 #include "tests/support/stringify.h"
-#include "tests/support/warnings.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -99,9 +99,9 @@ const std::string usage = "Usage: quomira [--] YEARS RATE AMOUNT | quomira --tab
                           "RATE AMOUNT (see quomira --help)\n";
 const std::string overflow = "Quomira100: Run-time error '6': Overflow\n";
 // Each warning is one line on standard error.
-const std::string amountWarning = testsupport::amountWarning.titled() + '\n';
-const std::string yearWarning = testsupport::yearWarning.titled() + '\n';
-const std::string rateWarning = testsupport::rateWarning.titled() + '\n';
+const std::string amountWarning = calc::amountWarning.titled() + '\n';
+const std::string yearWarning = calc::yearWarning.titled() + '\n';
+const std::string rateWarning = calc::rateWarning.titled() + '\n';
 
 } // namespace
 

@@ -8,10 +8,11 @@
 // added to a form that the documents leave out.
 
 #include "about/frm_about_layout.h"
+#include "about/sysinfo.h"
 #include "app/form1_layout.h"
-#include "runtime/form_layout.h"
+#include "calc/warnings.h"
+#include "runtime/forms/form_layout.h"
 #include "tests/support/stringify.h"
-#include "tests/support/warnings.h"
 
 #include <algorithm>
 #include <array>
@@ -261,7 +262,7 @@ TEST_CASE("the README and the manual page name every control the windows show")
 
 TEST_CASE("the README quotes System Info's report as the program shows it")
 {
-    CHECK(readme().text.find('"' + std::string(testsupport::sysInfoUnavailable) + '"')
+    CHECK(readme().text.find('"' + std::string(about::sysInfoUnavailable) + '"')
         != std::string::npos);
 }
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/form1_layout.h"
+#include "calc/warnings.h"
 #include "runtime/qt/message_box.h"
 #include "tests/support/drawn_text.h"
 #include "tests/support/form1_fixture.h"
 #include "tests/support/form_places.h"
-#include "tests/support/warnings.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,7 +35,7 @@ QString qs(std::string_view text)
 // Where a control of the main window stands, from its description.
 static QRect placeOf(std::string_view name)
 {
-    const form_places::Place place = form_places::place(form1::form, name);
+    const runtime::PixelRect place = form_places::place(form1::form, name);
     return { place.left, place.top, place.width, place.height };
 }
 
@@ -337,7 +337,7 @@ void Form1Test::screenReadersReadNamesAndResult()
 void Form1Test::untrappedErrorIsReportedAndTheProgramGoesOn()
 {
     // Real message boxes this time, closed as a user would.
-    runtime::qt::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
+    runtime::qt::ToolkitMessageBoxes boxes(QStringLiteral("Quomira100"));
     MemoryRegistry registry;
     RecordingShell shell;
     QtForm1 window(boxes, registry, shell);
@@ -411,7 +411,7 @@ namespace {
 // box with its OK button as it opens; returns what each box showed.
 QStringList pressWithRealBoxes(const char* years, const char* rate, const char* amount)
 {
-    runtime::qt::QtMessageBoxes boxes(QStringLiteral("Quomira100"));
+    runtime::qt::ToolkitMessageBoxes boxes(QStringLiteral("Quomira100"));
     MemoryRegistry registry;
     RecordingShell shell;
     QtForm1 window(boxes, registry, shell);
@@ -450,8 +450,8 @@ void Form1Test::inputWarningsAreRealMessageBoxes()
     // Each warning carries its own title, never the application's.
     const QStringList seen = pressWithRealBoxes("", "", "");
     QStringList expected;
-    for (const testsupport::Warning& warning :
-        { testsupport::amountWarning, testsupport::yearWarning, testsupport::rateWarning })
+    for (const calc::Warning& warning :
+        { calc::amountWarning, calc::yearWarning, calc::rateWarning })
         expected << qs(warning.title) + " | " + qs(warning.prompt)
                 + " | OK | Ok | no icon | application modal";
     QCOMPARE(seen, expected);
@@ -510,9 +510,9 @@ void Form1Test::calculatesAlikeInACommaDecimalLocale_data()
     QTest::addColumn<QStringList>("warnings");
     QTest::addColumn<QStringList>("fieldsAfter");
 
-    const QString amount = qs(testsupport::amountWarning.title);
-    const QString year = qs(testsupport::yearWarning.title);
-    const QString rate = qs(testsupport::rateWarning.title);
+    const QString amount = qs(calc::amountWarning.title);
+    const QString year = qs(calc::yearWarning.title);
+    const QString rate = qs(calc::rateWarning.title);
     QTest::newRow("0.1 is a number")
         << "1"
         << "0.1"

@@ -3,8 +3,8 @@
 
 #include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
-#include "runtime/form.h"
-#include "runtime/form_layout.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/form_layout.h"
 #include "tests/support/stringify.h"
 
 #include <algorithm>

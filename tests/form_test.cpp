@@ -6,16 +6,17 @@
 // while a box is open. Driven through a toolkit without windows.
 
 #include "about/frm_about_layout.h"
+#include "about/sysinfo.h"
 #include "app/form1.h"
 #include "app/form1_layout.h"
-#include "runtime/form_rules.h"
-#include "runtime/program_end.h"
+#include "calc/warnings.h"
+#include "runtime/forms/form_rules.h"
+#include "runtime/lang/program_end.h"
 #include "tests/support/fake_forms.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_shell.h"
 #include "tests/support/stringify.h"
-#include "tests/support/warnings.h"
 
 #include <algorithm>
 #include <doctest/doctest.h>
@@ -415,7 +416,7 @@ TEST_CASE("while a box is open no event of any form runs")
     const int endsBefore = programEnds;
     program.form1.commandChosen("Command1");
 
-    CHECK(program.boxes.shown == std::vector<std::string> { testsupport::yearWarning.titled() });
+    CHECK(program.boxes.shown == std::vector<std::string> { calc::yearWarning.titled() });
     CHECK(program.forms.form("frmAbout") == nullptr);
     CHECK(program.form1.menuOpen.empty());
     CHECK(programEnds == endsBefore);

@@ -4,9 +4,9 @@
 // System Info on a POSIX host: the stand-in registry that finds a tool on
 // PATH, and the program start that runs it, with real files and processes.
 
-#include "about/host_registry.h"
+#include "about/program_registry.h"
 #include "about/sysinfo.h"
-#include "runtime/host_shell.h"
+#include "runtime/host/host_shell.h"
 #include "tests/support/emulator.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_message_boxes.h"
@@ -193,7 +193,7 @@ TEST_CASE("the host registry finds a tool on PATH")
 {
     TempDir folder;
     const fs::path tool = writeProgram(folder.file("kinfocenter"), true);
-    runtime::HostRegistry registry = about::hostRegistry();
+    runtime::HostRegistry registry = about::programRegistry();
     std::string value;
     {
         const ScopedPath path("/nonexistent::" + folder.path().string());
@@ -230,7 +230,7 @@ TEST_CASE("on POSIX a backslash is an ordinary character of a path")
                 testsupport::underQemuI386, "the tool found on PATH is started"))
             return;
         const ScopedPath path(odd.string() + ":/nonexistent");
-        runtime::HostRegistry registry = about::hostRegistry();
+        runtime::HostRegistry registry = about::programRegistry();
         runtime::HostShell shell;
         RecordingMessageBoxes boxes;
         about::StartSysInfo(registry, shell, boxes);
@@ -302,7 +302,7 @@ TEST_CASE("the host registry searches only absolute PATH entries")
     for (const Row& row : rows) {
         INFO(row.name);
         const ScopedPath path(row.path);
-        runtime::HostRegistry registry = about::hostRegistry();
+        runtime::HostRegistry registry = about::programRegistry();
         std::string value;
         CHECK(about::GetKeyValue(registry, Registry::LocalMachine, location1, "PATH", value)
             == !row.found.empty());

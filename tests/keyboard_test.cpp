@@ -237,7 +237,7 @@ void KeyboardTest::rows_data()
 void KeyboardTest::rows()
 {
     QFETCH(keyboard::Row, row);
-    runtime::qt::QtMessageBoxes boxes(qs(std::string(testApp.title)));
+    runtime::qt::ToolkitMessageBoxes boxes(qs(std::string(testApp.title)));
     MemoryRegistry registry; // System Info finds no tool: it says so in a box
     RecordingShell shell;
     QtForm1 program(boxes, registry, shell);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/error.h"
-#include "runtime/number_text.h"
+#include "runtime/lang/error.h"
+#include "runtime/lang/number_text.h"
 #include "tests/support/bits.h"
 #include "tests/support/reference_number.h"
 #include "tests/support/stringify.h"

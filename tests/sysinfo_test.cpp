@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "about/sysinfo.h"
-#include "runtime/error.h"
+#include "calc/warnings.h"
+#include "runtime/lang/error.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/recording_shell.h"
 #include "tests/support/stringify.h"
 #include "tests/support/sysinfo_keys.h"
-#include "tests/support/warnings.h"
 
 #include <doctest/doctest.h>
 #include <optional>
@@ -148,7 +148,7 @@ TEST_CASE("StartSysInfo finds and starts the tool")
         if (!row.started.empty())
             CHECK(shell.lastWindowStyle == 1);
         const std::vector<RecordingMessageBoxes::Box> expected {
-            { std::string(testsupport::sysInfoUnavailable), 0, std::nullopt }
+            { std::string(about::sysInfoUnavailable), 0, std::nullopt }
         };
         CHECK(boxes.boxes
             == (row.unavailable ? expected : std::vector<RecordingMessageBoxes::Box>()));

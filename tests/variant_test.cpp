@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 the Quomira100 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/controls.h"
-#include "runtime/error.h"
-#include "runtime/event_handler.h"
-#include "runtime/variant.h"
+#include "runtime/forms/controls.h"
+#include "runtime/lang/error.h"
+#include "runtime/lang/event_handler.h"
+#include "runtime/lang/variant.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/stringify.h"
 

@@ -3,8 +3,8 @@
 
 #include "app/project.h"
 #include "app/running_mark_held_win.h"
-#include "runtime/startup_options.h"
-#include "runtime/wide_text_win.h"
+#include "runtime/host/startup_options.h"
+#include "runtime/host/wide_text_win.h"
 #include "runtime/win32/startup.h"
 
 #include <shellapi.h>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "runtime/caption.h"
-#include "runtime/form_layout.h"
+#include "runtime/forms/caption.h"
+#include "runtime/forms/form_layout.h"
 
 #include <QRect>
 #include <QString>

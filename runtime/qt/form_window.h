@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/form_base.h"
+#include "runtime/forms/form_base.h"
 #include "runtime/qt/form_build.h"
 
 #include <QIcon>
@@ -71,7 +71,7 @@ private:
     bool menuOpen_ = false;
 };
 
-// The Qt form of a form that QtForms made.
+// The Qt form of a form that FormWindows made.
 FormWindow& formWindow(Form& form);
 
 } // namespace runtime::qt

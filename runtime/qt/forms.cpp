@@ -10,14 +10,14 @@
 
 namespace runtime::qt {
 
-QtForms::QtForms(MessageBoxes& boxes, std::string_view icon)
+FormWindows::FormWindows(MessageBoxes& boxes, std::string_view icon)
     : boxes_(boxes)
     , icon_(icon.empty() ? QString()
                          : QLatin1String(picturesFolder) + toQString(icon) + QLatin1String(".png"))
 {
 }
 
-std::unique_ptr<Form> QtForms::create(const FormDef& form, FormEvents events)
+std::unique_ptr<Form> FormWindows::create(const FormDef& form, FormEvents events)
 {
     return std::make_unique<FormWindow>(form, std::move(events), boxes_,
         QLatin1String(picturesFolder), icon_.isEmpty() ? QIcon() : QIcon(icon_));

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "runtime/form.h"
-#include "runtime/message_box.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/message_box.h"
 
 #include <QString>
 #include <string_view>
@@ -18,10 +18,10 @@ inline constexpr char picturesFolder[] = ":/pictures/";
 // Makes the program's forms as Qt windows (FormWindow), each with the
 // program's icon in its frame: the picture `icon`.png of the pictures
 // folder, none where `icon` is empty.
-class QtForms final : public Forms
+class FormWindows final : public Forms
 {
 public:
-    explicit QtForms(MessageBoxes& boxes, std::string_view icon = {});
+    explicit FormWindows(MessageBoxes& boxes, std::string_view icon = {});
 
     std::unique_ptr<Form> create(const FormDef& form, FormEvents events) override;
 

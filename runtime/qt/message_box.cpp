@@ -3,14 +3,14 @@
 
 #include "runtime/qt/message_box.h"
 
-#include "runtime/form_base.h"
+#include "runtime/forms/form_base.h"
 #include "runtime/qt/form_build.h"
 
 #include <QMessageBox>
 
 namespace runtime::qt {
 
-int QtMessageBoxes::msgBox(
+int ToolkitMessageBoxes::msgBox(
     std::string_view prompt, int /*buttons*/, std::optional<std::string_view> title)
 {
     // No event of any form runs while the box is open; once it has closed,

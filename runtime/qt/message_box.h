@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/message_box.h"
+#include "runtime/forms/message_box.h"
 
 #include <QString>
 
@@ -13,10 +13,10 @@ namespace runtime::qt {
 
 // Real message boxes: application-modal, one OK button, no icon; the forms
 // take no input while one is open.
-class QtMessageBoxes final : public MessageBoxes
+class ToolkitMessageBoxes final : public MessageBoxes
 {
 public:
-    explicit QtMessageBoxes(QString applicationTitle)
+    explicit ToolkitMessageBoxes(QString applicationTitle)
         : applicationTitle_(std::move(applicationTitle))
     {
     }

@@ -3,7 +3,7 @@
 
 #include "runtime/qt/picture_box.h"
 
-#include "runtime/form_layout.h"
+#include "runtime/forms/form_layout.h"
 #include "runtime/qt/form_build.h"
 
 #include <QAccessible>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "runtime/controls.h"
-#include "runtime/form_layout.h"
+#include "runtime/forms/controls.h"
+#include "runtime/forms/form_layout.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -3,13 +3,13 @@
 
 #include "runtime/qt/startup.h"
 
+#include "runtime/host/startup_options.h"
 #include "runtime/qt/display.h"
 #include "runtime/qt/form_build.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/forms.h"
 #include "runtime/qt/message_box.h"
 #include "runtime/qt/picture_box.h"
-#include "runtime/startup_options.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -96,8 +96,8 @@ int startProgram(int argc, char** argv, const ProjectDescription& project)
     QGuiApplication::setDesktopFileName(toQString(project.desktopFileName));
     installAccessibility();
 
-    QtMessageBoxes boxes(toQString(project.app.title));
-    QtForms forms(boxes, project.icon);
+    ToolkitMessageBoxes boxes(toQString(project.app.title));
+    FormWindows forms(boxes, project.icon);
     const std::unique_ptr<StartupForm> startup =
         project.startupForm({ project.app, boxes, project.registry, project.shell, forms });
     showStartupForm(*startup);

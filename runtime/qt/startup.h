@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "runtime/form.h"
-#include "runtime/program_end.h"
-#include "runtime/project.h"
+#include "runtime/forms/form.h"
+#include "runtime/host/project.h"
+#include "runtime/lang/program_end.h"
 
 namespace runtime::qt {
 

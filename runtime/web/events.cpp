@@ -9,7 +9,7 @@
 // wait at a time, and whatever the user could do meanwhile (a box is modal)
 // the forms would drop.
 
-#include "runtime/web/page_form.h"
+#include "runtime/web/form_window.h"
 #include "runtime/web/page_forms.h"
 
 #include <emscripten.h>
@@ -18,12 +18,12 @@
 #include <cctype>
 
 using emscripten::val;
-using runtime::web::PageForm;
-using runtime::web::pageForm;
+using runtime::web::FormWindow;
+using runtime::web::formWindow;
 
 namespace {
 
-runtime::KeyPress keyPress(const val& event)
+runtime::KeyPress toKeyPress(const val& event)
 {
     runtime::KeyPress press;
     press.shift = event["shift"].as<bool>();
@@ -52,38 +52,38 @@ runtime::KeyPress keyPress(const val& event)
 
 std::string formKey(int id, const val& event)
 {
-    PageForm* form = pageForm(id);
-    return form ? form->key(keyPress(event)) : "pass";
+    FormWindow* form = formWindow(id);
+    return form ? form->key(toKeyPress(event)) : "pass";
 }
 
 void formFocus(int id, const std::string& control)
 {
-    if (PageForm* form = pageForm(id))
+    if (FormWindow* form = formWindow(id))
         form->focusEntered(control);
 }
 
 void formActivated(int id)
 {
-    if (PageForm* form = pageForm(id))
+    if (FormWindow* form = formWindow(id))
         form->activated();
 }
 
 void formRestoreFocus(int id)
 {
-    if (PageForm* form = pageForm(id))
+    if (FormWindow* form = formWindow(id))
         form->restoreFocus();
 }
 
 void formRefit(int id)
 {
-    if (PageForm* form = pageForm(id))
+    if (FormWindow* form = formWindow(id))
         form->refit();
 }
 
 void formClose(int id)
 {
     try {
-        if (PageForm* form = pageForm(id))
+        if (FormWindow* form = formWindow(id))
             form->closeRequested();
     } catch (const runtime::web::ProgramEnded&) {
     }
@@ -107,7 +107,7 @@ EMSCRIPTEN_BINDINGS(quomira_forms)
 extern "C" EMSCRIPTEN_KEEPALIVE void webFormCommand(int id, const char* command)
 {
     try {
-        if (PageForm* form = pageForm(id))
+        if (FormWindow* form = formWindow(id))
             form->commandChosen(command);
     } catch (const runtime::web::ProgramEnded&) {
     }

@@ -3,7 +3,7 @@
 
 #include "runtime/web/markup.h"
 
-#include "runtime/form_rules.h"
+#include "runtime/forms/form_rules.h"
 
 namespace runtime::web {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/form_layout.h"
+#include "runtime/forms/form_layout.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include "runtime/web/message_box.h"
 
-#include "runtime/form_base.h"
+#include "runtime/forms/form_base.h"
 
 #include <emscripten/val.h>
 
@@ -11,7 +11,7 @@ using emscripten::val;
 
 namespace runtime::web {
 
-int DialogMessageBoxes::msgBox(
+int ToolkitMessageBoxes::msgBox(
     std::string_view prompt, int /*buttons*/, std::optional<std::string_view> title)
 {
     const FormBase::BoxScope scope;

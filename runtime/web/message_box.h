@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/message_box.h"
+#include "runtime/forms/message_box.h"
 
 #include <string>
 
@@ -12,10 +12,10 @@ namespace runtime::web {
 // Message boxes as modal dialogs of the page: the handler that shows one
 // waits, suspended, until the box is closed. While it is open no form takes
 // input, and afterwards the form it belongs to has its focus back.
-class DialogMessageBoxes final : public MessageBoxes
+class ToolkitMessageBoxes final : public MessageBoxes
 {
 public:
-    explicit DialogMessageBoxes(std::string_view appTitle)
+    explicit ToolkitMessageBoxes(std::string_view appTitle)
         : appTitle_(appTitle)
     {
     }

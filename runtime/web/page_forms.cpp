@@ -3,13 +3,13 @@
 
 #include "runtime/web/page_forms.h"
 
-#include "runtime/web/page_form.h"
+#include "runtime/web/form_window.h"
 
 namespace runtime::web {
 
-std::unique_ptr<Form> PageForms::create(const FormDef& form, FormEvents events)
+std::unique_ptr<Form> FormWindows::create(const FormDef& form, FormEvents events)
 {
-    return std::make_unique<PageForm>(form, std::move(events), boxes_);
+    return std::make_unique<FormWindow>(form, std::move(events), boxes_);
 }
 
 } // namespace runtime::web

@@ -3,16 +3,16 @@
 
 #pragma once
 
-#include "runtime/form.h"
-#include "runtime/message_box.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/message_box.h"
 
 namespace runtime::web {
 
 // Makes the page's forms, each on the markup the page holds for it.
-class PageForms final : public Forms
+class FormWindows final : public Forms
 {
 public:
-    explicit PageForms(MessageBoxes& boxes)
+    explicit FormWindows(MessageBoxes& boxes)
         : boxes_(boxes)
     {
     }

@@ -3,9 +3,9 @@
 
 #include "runtime/web/startup.h"
 
-#include "runtime/form.h"
-#include "runtime/form_base.h"
-#include "runtime/program_end.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/form_base.h"
+#include "runtime/lang/program_end.h"
 #include "runtime/web/message_box.h"
 #include "runtime/web/page_forms.h"
 
@@ -28,8 +28,8 @@ std::unique_ptr<StartupForm>& startupForm()
 void startProgram(const ProjectDescription& project)
 {
     // The services live as long as the page.
-    static DialogMessageBoxes boxes(project.app.title);
-    static PageForms forms(boxes);
+    static ToolkitMessageBoxes boxes(project.app.title);
+    static FormWindows forms(boxes);
     val::global("webForms")["events"].call<void>("setAppTitle", std::string(project.app.title));
     const Services services { project.app, boxes, project.registry, project.shell, forms };
     try {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/project.h"
+#include "runtime/host/project.h"
 
 namespace runtime::web {
 

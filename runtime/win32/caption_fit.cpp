@@ -3,8 +3,8 @@
 
 #include "runtime/win32/caption_fit.h"
 
+#include "runtime/host/wide_text_win.h"
 #include "runtime/win32/dpi.h"
-#include "runtime/win32/text.h"
 
 #include <cmath>
 #include <string>

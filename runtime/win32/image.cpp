@@ -3,7 +3,7 @@
 
 #include "runtime/win32/image.h"
 
-#include "runtime/win32/text.h"
+#include "runtime/host/wide_text_win.h"
 
 #include <wincodec.h>
 #include <wrl/client.h>

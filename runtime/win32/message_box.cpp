@@ -3,9 +3,9 @@
 
 #include "runtime/win32/message_box.h"
 
-#include "runtime/form_base.h"
-#include "runtime/win32/forms.h"
-#include "runtime/win32/text.h"
+#include "runtime/forms/form_base.h"
+#include "runtime/host/wide_text_win.h"
+#include "runtime/win32/form_window.h"
 
 #include <algorithm>
 #include <vector>
@@ -51,7 +51,7 @@ LRESULT CALLBACK placeBox(int code, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-int SystemMessageBoxes::msgBox(
+int ToolkitMessageBoxes::msgBox(
     std::string_view prompt, int /*buttons*/, std::optional<std::string_view> title)
 {
     // Only the OK-only box is ever asked for. It is owned by the form that was

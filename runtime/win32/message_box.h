@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/message_box.h"
+#include "runtime/forms/message_box.h"
 
 #include <string>
 
@@ -11,10 +11,10 @@ namespace runtime::win32 {
 
 // The system's message boxes: one OK button, no icon, and modal to the whole
 // program, every window of which takes no input while one is open.
-class SystemMessageBoxes final : public MessageBoxes
+class ToolkitMessageBoxes final : public MessageBoxes
 {
 public:
-    explicit SystemMessageBoxes(std::string_view applicationTitle)
+    explicit ToolkitMessageBoxes(std::string_view applicationTitle)
         : applicationTitle_(applicationTitle)
     {
     }

@@ -3,10 +3,10 @@
 
 #include "runtime/win32/picture_box.h"
 
-#include "runtime/form_layout.h"
+#include "runtime/forms/form_layout.h"
+#include "runtime/host/wide_text_win.h"
 #include "runtime/win32/accessible_text.h"
 #include "runtime/win32/dpi.h"
-#include "runtime/win32/text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/controls.h"
+#include "runtime/forms/controls.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 
 #include "runtime/win32/startup.h"
 
-#include "runtime/services.h"
-#include "runtime/win32/forms.h"
+#include "runtime/host/services.h"
+#include "runtime/win32/form_window.h"
 #include "runtime/win32/message_box.h"
 
 #include <objbase.h>
@@ -13,7 +13,7 @@ namespace runtime::win32 {
 
 void startThread() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE); }
 
-KeyPress keyOf(const MSG& message)
+KeyPress toKeyPress(const MSG& message)
 {
     KeyPress key;
     const auto virtualKey = static_cast<UINT>(message.wParam);
@@ -53,7 +53,7 @@ void dispatchMessage(MSG& message)
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     FormWindow* form = FormWindow::of(root);
     if (form && (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)) {
-        const KeyPress key = keyOf(message);
+        const KeyPress key = toKeyPress(message);
         if (key.key != Key::Other && form->keyPressed(key)) {
             // Tab into a field selects its text, as the dialog keys do.
             HWND focus = GetFocus();
@@ -73,11 +73,11 @@ int startProgram(const ProjectDescription& project)
 {
     startThread();
     setProgramIcon(project.icon);
-    SystemMessageBoxes boxes(project.app.title);
-    Forms forms(boxes);
+    ToolkitMessageBoxes boxes(project.app.title);
+    FormWindows forms(boxes);
     const Services services { project.app, boxes, project.registry, project.shell, forms };
     const std::unique_ptr<StartupForm> startup = project.startupForm(services);
-    windowOf(startup->form()).endProgramOnClose();
+    formWindow(startup->form()).endProgramOnClose();
     startup->form().show();
 
     MSG message;

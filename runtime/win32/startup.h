@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "runtime/form_rules.h"
-#include "runtime/program_end.h"
-#include "runtime/project.h"
+#include "runtime/forms/form_rules.h"
+#include "runtime/host/project.h"
+#include "runtime/lang/program_end.h"
 
 #include <windows.h>
 
@@ -21,7 +21,7 @@ void startThread();
 int startProgram(const ProjectDescription& project);
 
 // The key of a key-down message as the forms see it.
-KeyPress keyOf(const MSG& message);
+KeyPress toKeyPress(const MSG& message);
 
 // Hands one message to its window. A key in a form goes to the form first
 // (Tab, Enter, Escape, access keys, F10: the rules of every form); what the

@@ -3,7 +3,7 @@
 
 #include "runtime/win32/text_box.h"
 
-#include "runtime/win32/text.h"
+#include "runtime/host/wide_text_win.h"
 
 namespace runtime::win32 {
 

@@ -5,7 +5,7 @@
 
 #include "about/sysinfo.h"
 #include "calc/warnings.h"
-#include "runtime/form_layout.h"
+#include "runtime/forms/form_layout.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/form_base.h"
+#include "runtime/forms/form_base.h"
 
 #include <functional>
 #include <map>

@@ -42,7 +42,7 @@ struct QtForm1
             window->hide();
     }
 
-    runtime::qt::QtForms forms;
+    runtime::qt::FormWindows forms;
     app::Form1 form1;
     QMainWindow& form;
 };

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/form_layout.h"
+#include "runtime/forms/form_layout.h"
 
 #include <string_view>
 
@@ -12,28 +12,20 @@
 // into pixels on its own by runtime::twipsToPixels, which its own test pins.
 namespace form_places {
 
-struct Place
-{
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
 struct Size
 {
     int width = 0;
     int height = 0;
 };
 
-constexpr Place pixels(const runtime::TwipsRect& twips, int dpi = 96)
+constexpr runtime::PixelRect pixels(const runtime::TwipsRect& twips, int dpi = 96)
 {
     return { runtime::twipsToPixels(twips.left, dpi), runtime::twipsToPixels(twips.top, dpi),
         runtime::twipsToPixels(twips.width, dpi), runtime::twipsToPixels(twips.height, dpi) };
 }
 
 // The control named `name` of `form`, which must have it.
-inline Place place(const runtime::FormDef& form, std::string_view name, int dpi = 96)
+inline runtime::PixelRect place(const runtime::FormDef& form, std::string_view name, int dpi = 96)
 {
     return pixels(runtime::controlNamed(form, name).place, dpi);
 }
@@ -45,7 +37,7 @@ constexpr Size clientSize(const runtime::FormDef& form, int dpi = 96)
 }
 
 // The client area on the screen of a form placed by its description.
-inline Place clientArea(const runtime::FormDef& form, int dpi = 96)
+inline runtime::PixelRect clientArea(const runtime::FormDef& form, int dpi = 96)
 {
     const Size size = clientSize(form, dpi);
     return { runtime::twipsToPixels(form.clientOrigin.value().x, dpi),

@@ -9,7 +9,7 @@
 // size or warning of their own.
 
 #include "app/form1_layout.h"
-#include "tests/support/warnings.h"
+#include "calc/warnings.h"
 
 #include <cstdio>
 #include <string>
@@ -41,7 +41,7 @@ int main()
     for (const runtime::ControlDef* control : runtime::tabOrder(form1::form))
         order += (order.empty() ? "" : " ") + std::string(control->name);
     assign("Form1_tab_order", order);
-    assign("amount_title", testsupport::amountWarning.title);
-    assign("amount_prompt", testsupport::amountWarning.prompt);
+    assign("amount_title", calc::amountWarning.title);
+    assign("amount_prompt", calc::amountWarning.prompt);
     return 0;
 }

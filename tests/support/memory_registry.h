@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/registry.h"
+#include "runtime/host/registry.h"
 
 #include <algorithm>
 #include <map>

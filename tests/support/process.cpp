@@ -8,7 +8,7 @@
 
 #ifdef _WIN32
 
-#include "runtime/wide_text_win.h"
+#include "runtime/host/wide_text_win.h"
 
 #include <system_error>
 #include <thread>
@@ -328,7 +328,6 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
 #else
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/message_box.h"
+#include "runtime/forms/message_box.h"
 #include "tests/support/quoted.h"
 
 #include <optional>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "runtime/error.h"
-#include "runtime/shell.h"
+#include "runtime/host/shell.h"
+#include "runtime/lang/error.h"
 
 #include <set>
 #include <string>

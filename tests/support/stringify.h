@@ -8,8 +8,8 @@
 // DOCTEST_CONFIG_REQUIRE_STRINGIFICATION_FOR_ALL_USED_TYPES: a comparison of
 // a type without a text form does not compile.
 
-#include "runtime/number_text.h"
-#include "runtime/variant.h"
+#include "runtime/lang/number_text.h"
+#include "runtime/lang/variant.h"
 #include "tests/support/bits.h"
 #include "tests/support/quoted.h"
 

@@ -7,7 +7,7 @@
 
 #include "tests/web/crossed_form.h"
 #include "app/project.h"
-#include "runtime/program_end.h"
+#include "runtime/lang/program_end.h"
 #include "runtime/web/startup.h"
 
 #include <memory>

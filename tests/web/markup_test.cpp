@@ -8,7 +8,7 @@
 
 #include "about/frm_about_layout.h"
 #include "app/form1_layout.h"
-#include "runtime/form_rules.h"
+#include "runtime/forms/form_rules.h"
 #include "runtime/web/markup.h"
 #include "tests/support/stringify.h"
 

@@ -12,9 +12,9 @@
 #include "app/form1_layout.h"
 #include "app/project.h"
 #include "calc/warnings.h"
-#include "runtime/event_handler.h"
-#include "runtime/form_rules.h"
-#include "runtime/program_end.h"
+#include "runtime/forms/form_rules.h"
+#include "runtime/lang/event_handler.h"
+#include "runtime/lang/program_end.h"
 
 #include <cstdio>
 #include <cstdlib>

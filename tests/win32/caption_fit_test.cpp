@@ -63,7 +63,7 @@ TEST_CASE("a caption too wide for its control makes the form's font smaller unti
             "Calculate Quomira", Expect::Smallest },
     };
     runtime::win32::startThread();
-    runtime::win32::SystemMessageBoxes boxes("Tight");
+    runtime::win32::ToolkitMessageBoxes boxes("Tight");
     for (const Row& row : rows) {
         CAPTURE(row.name);
         const runtime::ControlDef controls[] = { { .name = "Tight",
@@ -90,7 +90,7 @@ TEST_CASE("a caption too wide for its control makes the form's font smaller unti
         const int height =
             heightOf(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         const RECT box = placeInParent(control);
-        const std::wstring caption = runtime::win32::toWide(row.caption);
+        const std::wstring caption = runtime::toWide(row.caption);
         CAPTURE(message);
         CAPTURE(height);
         switch (row.expect) {

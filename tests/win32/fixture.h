@@ -3,13 +3,14 @@
 
 #pragma once
 
+#include "about/sysinfo.h"
 #include "app/form1.h"
-#include "runtime/win32/forms.h"
+#include "calc/warnings.h"
+#include "runtime/win32/form_window.h"
 #include "runtime/win32/message_box.h"
 #include "tests/support/form_places.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell.h"
-#include "tests/support/warnings.h"
 #include "tests/win32/gui.h"
 #include "tests/win32/show.h"
 
@@ -30,7 +31,7 @@ inline constexpr runtime::AppObject testApp { "Quomira100", 1, 0, 0 };
 // System Info's report as the catcher lists it: under the application's title.
 inline std::string sysInfoUnavailableBox()
 {
-    return std::string(testApp.title) + ": " + std::string(testsupport::sysInfoUnavailable);
+    return std::string(testApp.title) + ": " + std::string(about::sysInfoUnavailable);
 }
 
 // The DPI the windows are drawn at in this run: the system's own, which the
@@ -46,7 +47,7 @@ inline RECT rect(int left, int top, int width, int height)
     return { left, top, left + width, top + height };
 }
 
-inline RECT rect(const form_places::Place& place)
+inline RECT rect(const runtime::PixelRect& place)
 {
     return rect(place.left, place.top, place.width, place.height);
 }
@@ -165,10 +166,10 @@ inline HWND aboutDialog()
 struct Fixture
 {
     gui::MessageBoxCatcher catcher;
-    runtime::win32::SystemMessageBoxes boxes { "Quomira100" };
+    runtime::win32::ToolkitMessageBoxes boxes { "Quomira100" };
     MemoryRegistry registry;
     RecordingShell shell;
-    runtime::win32::Forms forms { boxes };
+    runtime::win32::FormWindows forms { boxes };
     app::Form1 form { runtime::Services { testApp, boxes, registry, shell, forms } };
 
     Fixture()
@@ -184,14 +185,14 @@ struct Fixture
         PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     }
 
-    runtime::win32::FormWindow& window() { return runtime::win32::windowOf(form.form()); }
+    runtime::win32::FormWindow& window() { return runtime::win32::formWindow(form.form()); }
     HWND hwnd() { return window().hwnd(); }
     HWND control(std::string_view name) { return window().control(name); }
     // A control of the About dialog, which About must have made.
     HWND aboutControl(std::string_view name)
     {
         REQUIRE(form.about());
-        return runtime::win32::windowOf(form.about()->form()).control(name);
+        return runtime::win32::formWindow(form.about()->form()).control(name);
     }
 
     void fill(const std::string& years, const std::string& rate, const std::string& amount)
@@ -213,7 +214,7 @@ struct Fixture
     void tabToInAbout(std::string_view name, bool back = false)
     {
         REQUIRE(form.about());
-        tabToControl(runtime::win32::windowOf(form.about()->form()), name, back);
+        tabToControl(runtime::win32::formWindow(form.about()->form()), name, back);
     }
 
     // A menu command chosen as a click on the menu bar chooses it.
@@ -223,7 +224,7 @@ struct Fixture
         for (int item = 0; item < GetMenuItemCount(menu); ++item) {
             wchar_t name[32] = {};
             GetMenuStringW(menu, static_cast<UINT>(item), name, 32, MF_BYPOSITION);
-            if (runtime::win32::toUtf8(name) == caption)
+            if (runtime::toUtf8(name) == caption)
                 PostMessageW(hwnd(), WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, item), 0), 0);
         }
         gui::pump();

@@ -56,8 +56,8 @@ TEST_CASE("after each box the window and the control that had the focus have it 
     };
     const Row rows[] = {
         { "three warnings", "", "", "",
-            { testsupport::amountWarning.titled(), testsupport::yearWarning.titled(),
-                testsupport::rateWarning.titled() } },
+            { calc::amountWarning.titled(), calc::yearWarning.titled(),
+                calc::rateWarning.titled() } },
         { "the overflow error", "7", "2", "1e300",
             { "Quomira100: Run-time error '6':\n\nOverflow" } },
     };
@@ -106,8 +106,8 @@ TEST_CASE("a press, a menu command or a close sent while a box is open runs noth
     gui::pump();
     // One press: its three warnings, no more, and nothing else ran.
     CHECK(fixture.catcher.seen()
-        == Texts { testsupport::amountWarning.titled(), testsupport::yearWarning.titled(),
-            testsupport::rateWarning.titled() });
+        == Texts {
+            calc::amountWarning.titled(), calc::yearWarning.titled(), calc::rateWarning.titled() });
     CHECK(fixture.form.about() == nullptr);
     REQUIRE(IsWindow(main));
     CHECK(IsWindowVisible(main));
@@ -122,8 +122,8 @@ TEST_CASE("after a box over a field, typed keys reach that field")
     HWND amount = fixture.control("A");
     SetFocus(amount);
     SendMessageW(amount, EM_SETSEL, 3, 3);
-    fixture.boxes.msgBox(testsupport::amountWarning.prompt, runtime::MessageBoxes::OkOnly,
-        testsupport::amountWarning.title);
+    fixture.boxes.msgBox(
+        calc::amountWarning.prompt, runtime::MessageBoxes::OkOnly, calc::amountWarning.title);
     REQUIRE(fixture.catcher.boxes.size() == 1);
     CHECK(fixture.catcher.boxes.front().owner == fixture.hwnd());
     checkActiveWithFocus(fixture.hwnd(), amount);
@@ -256,8 +256,8 @@ TEST_CASE("a box raised while the program is in the background comes to the fore
     REQUIRE(system.hooked());
     ForeignWindow other;
     REQUIRE(gui::pumpUntil([&] { return GetForegroundWindow() == other.window(); }));
-    fixture.boxes.msgBox(testsupport::amountWarning.prompt, runtime::MessageBoxes::OkOnly,
-        testsupport::amountWarning.title);
+    fixture.boxes.msgBox(
+        calc::amountWarning.prompt, runtime::MessageBoxes::OkOnly, calc::amountWarning.title);
     REQUIRE(fixture.catcher.boxes.size() == 1);
     CHECK(fixture.catcher.boxes.front().foreground);
     // Owned by the form that was active last, modal to the program, and

@@ -64,7 +64,7 @@ Seen form1At(int points)
         seen.places.push_back(placeInParent(control));
         if (def.kind != runtime::ControlKind::Label)
             continue;
-        const std::wstring caption = runtime::win32::toWide(runtime::captionText(def.caption));
+        const std::wstring caption = runtime::toWide(runtime::captionText(def.caption));
         HDC dc = GetDC(control);
         const HGDIOBJ old = SelectObject(dc, captions);
         RECT box;

@@ -3,7 +3,7 @@
 
 // The main window on the native controls, driven as a user drives it.
 #include "app/form1_layout.h"
-#include "runtime/form_rules.h"
+#include "runtime/forms/form_rules.h"
 #include "runtime/win32/dpi.h"
 #include "tests/win32/fixture.h"
 #include "tests/win32/font_count.h"
@@ -65,7 +65,7 @@ TEST_CASE("the controls come from common controls 6, in the system's visual styl
     REQUIRE(controls);
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(controls, path, MAX_PATH);
-    std::string file = runtime::win32::toUtf8(path);
+    std::string file = runtime::toUtf8(path);
     std::transform(file.begin(), file.end(), file.begin(),
         [](char c) { return static_cast<char>(tolower(c)); });
     CAPTURE(file);
@@ -172,7 +172,7 @@ TEST_CASE("window, fields, button and menu bar as tabled")
     for (int item = 0; item < items; ++item) {
         wchar_t caption[32] = {};
         GetMenuStringW(menu, static_cast<UINT>(item), caption, 32, MF_BYPOSITION);
-        captions.push_back(runtime::win32::toUtf8(caption));
+        captions.push_back(runtime::toUtf8(caption));
         CHECK(GetSubMenu(menu, item) == nullptr);
     }
     CHECK(captions == described);
@@ -238,9 +238,9 @@ TEST_CASE("a press prints the line, warns and repairs in the system's message bo
         Texts boxes;
         Texts fieldsAfter;
     };
-    const std::string amountWarning = testsupport::amountWarning.titled();
-    const std::string yearWarning = testsupport::yearWarning.titled();
-    const std::string rateWarning = testsupport::rateWarning.titled();
+    const std::string amountWarning = calc::amountWarning.titled();
+    const std::string yearWarning = calc::yearWarning.titled();
+    const std::string rateWarning = calc::rateWarning.titled();
     const Row rows[] = {
         { "year 1 is exactly 110", "1", "0.1", "100", "$110", {}, { "1", "0.1", "100" } },
         { "year 6 sums products", "6", "0.1", "100", "$177.15609999999998", {},
@@ -358,8 +358,8 @@ TEST_CASE("screen readers read the output box as read-only text named by its cap
 
     // As the system reads a read-only edit control after a caption with the
     // same texts.
-    HWND label = CreateWindowExW(0, L"Static", runtime::win32::toWide(caption).c_str(),
-        WS_CHILD | SS_LEFT, 0, 0, 10, 10, fixture.hwnd(), nullptr, nullptr, nullptr);
+    HWND label = CreateWindowExW(0, L"Static", runtime::toWide(caption).c_str(), WS_CHILD | SS_LEFT,
+        0, 0, 10, 10, fixture.hwnd(), nullptr, nullptr, nullptr);
     HWND edit = CreateWindowExW(0, L"Edit", L"$1157.625", WS_CHILD | ES_READONLY, 0, 0, 10, 10,
         fixture.hwnd(), nullptr, nullptr, nullptr);
     const auto standard = gui::accessible(edit);

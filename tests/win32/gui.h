@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "runtime/host/wide_text_win.h"
 #include "runtime/win32/startup.h"
-#include "runtime/win32/text.h"
 
 #include <chrono>
 #include <functional>
@@ -56,19 +56,19 @@ inline std::string text(HWND window)
     const int length = GetWindowTextLengthW(window);
     std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
     wide.resize(static_cast<std::size_t>(GetWindowTextW(window, wide.data(), length + 1)));
-    return runtime::win32::toUtf8(wide);
+    return runtime::toUtf8(wide);
 }
 
 inline void setText(HWND window, const std::string& value)
 {
-    SetWindowTextW(window, runtime::win32::toWide(value).c_str());
+    SetWindowTextW(window, runtime::toWide(value).c_str());
 }
 
 inline std::string className(HWND window)
 {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
-    return runtime::win32::toUtf8(name);
+    return runtime::toUtf8(name);
 }
 
 // A window's place in its parent's client area.
@@ -195,12 +195,12 @@ inline std::optional<Accessible> accessible(HWND window)
     Accessible result;
     BSTR name = nullptr;
     if (SUCCEEDED(object->get_accName(self, &name)) && name) {
-        result.name = runtime::win32::toUtf8(name);
+        result.name = runtime::toUtf8(name);
         SysFreeString(name);
     }
     BSTR value = nullptr;
     if (SUCCEEDED(object->get_accValue(self, &value)) && value) {
-        result.value = runtime::win32::toUtf8(value);
+        result.value = runtime::toUtf8(value);
         SysFreeString(value);
     }
     VARIANT role;

@@ -52,7 +52,7 @@ std::pair<runtime::win32::FormWindow*, bool> commandOwner(Fixture& fixture, std:
 {
     std::vector<runtime::win32::FormWindow*> forms { &fixture.window() };
     if (fixture.form.about())
-        forms.push_back(&runtime::win32::windowOf(fixture.form.about()->form()));
+        forms.push_back(&runtime::win32::formWindow(fixture.form.about()->form()));
     for (runtime::win32::FormWindow* form : forms) {
         for (const runtime::MenuCommandDef& item : form->description().menu)
             if (item.name == name)
@@ -85,7 +85,7 @@ void press(Fixture& fixture, std::string_view name)
     for (int item = 0; item < GetMenuItemCount(menu); ++item) {
         wchar_t shown[32] = {};
         GetMenuStringW(menu, static_cast<UINT>(item), shown, 32, MF_BYPOSITION);
-        if (runtime::win32::toUtf8(shown) == caption)
+        if (runtime::toUtf8(shown) == caption)
             PostMessageW(form->hwnd(), WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, item), 0), 0);
     }
 }

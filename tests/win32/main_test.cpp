@@ -15,7 +15,7 @@ namespace {
 // The Windows path of the program, which the build gives as a Unix one.
 std::wstring programPath()
 {
-    std::wstring path = runtime::win32::toWide(QUOMIRA100_EXE);
+    std::wstring path = runtime::toWide(QUOMIRA100_EXE);
     std::replace(path.begin(), path.end(), L'/', L'\\');
     return L"Z:" + path;
 }
@@ -45,7 +45,7 @@ std::string textOf(HWND window)
 {
     wchar_t text[512] = {};
     SendMessageW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
-    return runtime::win32::toUtf8(text);
+    return runtime::toUtf8(text);
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST_CASE("the longest line is never cut at the box's edge; Copy and screen read
     Fixture fixture;
     fixture.fill("100", "-0.999", "-1.5");
     fixture.press();
-    REQUIRE(fixture.shown() == runtime::win32::toUtf8(longest));
+    REQUIRE(fixture.shown() == runtime::toUtf8(longest));
     HWND box = fixture.control("Picture1");
     SetFocus(fixture.control("A"));
     const Ink ink = inkOf(box);
@@ -101,7 +101,7 @@ TEST_CASE("the longest line is never cut at the box's edge; Copy and screen read
 
     const auto read = gui::accessible(box);
     REQUIRE(read.has_value());
-    CHECK(read->value == runtime::win32::toUtf8(longest));
+    CHECK(read->value == runtime::toUtf8(longest));
     gui::setClipboardText(L"what was there");
     SetFocus(box);
     gui::keys({ VK_CONTROL }, 'C');
@@ -148,7 +148,7 @@ void CALLBACK readOpenMenu(HWND, UINT, UINT_PTR timer, DWORD)
     for (int item = 0; item < GetMenuItemCount(menu); ++item) {
         wchar_t caption[32] = {};
         GetMenuStringW(menu, static_cast<UINT>(item), caption, 32, MF_BYPOSITION);
-        menuSeen->items.push_back(runtime::win32::toUtf8(caption));
+        menuSeen->items.push_back(runtime::toUtf8(caption));
         menuSeen->enabled.push_back(!(GetMenuState(menu, static_cast<UINT>(item), MF_BYPOSITION)
             & (MF_GRAYED | MF_DISABLED)));
     }

@@ -7,8 +7,8 @@
 
 #include <doctest/doctest.h>
 
+#include "calc/warnings.h"
 #include "tests/support/process.h"
-#include "tests/support/warnings.h"
 
 #include <stdexcept>
 #include <string>
@@ -30,7 +30,7 @@ std::wstring quomiraExe()
 
 // A warning as the program writes it on standard error: one line, ended in
 // CR LF.
-std::string warningLine(const testsupport::Warning& warning) { return warning.titled() + "\r\n"; }
+std::string warningLine(const calc::Warning& warning) { return warning.titled() + "\r\n"; }
 
 } // namespace
 
@@ -46,14 +46,14 @@ TEST_CASE("arguments reach quomira.exe exactly")
     } cases[] {
         { "plain digits", { L"6", L"0.1", L"100" }, "$177.15609999999998\r\n", "", 0 },
         { "full-width year is no year", { L"\xff16", L"0.1", L"100" }, "",
-            warningLine(testsupport::yearWarning), 1 },
+            warningLine(calc::yearWarning), 1 },
         { "full-width rate is no number", { L"6", L"\xff10.1", L"100" }, "$100\r\n",
-            warningLine(testsupport::rateWarning), 0 },
+            warningLine(calc::rateWarning), 0 },
         { "full-width amount is no number",
             { L"6", L"0.1",
                 L"\xff11"
                 L"00" },
-            "$0\r\n", warningLine(testsupport::amountWarning), 0 },
+            "$0\r\n", warningLine(calc::amountWarning), 0 },
         { "unpaired surrogate", { L"6", L"0.1", L"1\xD800" }, "",
             "quomira: argument 3 is not valid Unicode text\r\n", 2 },
         { "unpaired surrogate after a help request", { L"\xDC00", L"/?" }, "",

@@ -24,7 +24,7 @@
 // more room than its control has: more lines than fit its height, or a line
 // wider than it (a check box less its box).
 
-#include "runtime/wide_text_win.h"
+#include "runtime/host/wide_text_win.h"
 
 #include <chrono>
 #include <cstdio>

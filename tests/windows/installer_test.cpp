@@ -9,7 +9,7 @@
 
 #include "app/running_mark_win.h"
 #include "app/version_info.h"
-#include "runtime/wide_text_win.h"
+#include "runtime/host/wide_text_win.h"
 #include "tests/support/process.h"
 #include "tests/support/stringify.h"
 #include "tests/support/wait.h"

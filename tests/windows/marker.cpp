@@ -9,7 +9,7 @@
 // it has written "x" into that pipe. The tests start copies of it under names
 // of their choosing and wait for that file.
 
-#include "runtime/wide_text_win.h"
+#include "runtime/host/wide_text_win.h"
 
 #include <string>
 #include <windows.h>

@@ -6,7 +6,7 @@
 // the system's PATH, at its limits.
 
 #include "packaging/windows/path_entry.h"
-#include "runtime/wide_text_win.h"
+#include "runtime/host/wide_text_win.h"
 #include "tests/support/stringify.h"
 
 #include <doctest/doctest.h>

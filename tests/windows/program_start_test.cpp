@@ -7,10 +7,10 @@
 #include <doctest/doctest.h>
 
 #include "about/sysinfo.h"
-#include "runtime/error.h"
-#include "runtime/host_registry.h"
-#include "runtime/host_shell.h"
-#include "runtime/wide_text_win.h"
+#include "runtime/host/host_registry.h"
+#include "runtime/host/host_shell.h"
+#include "runtime/host/wide_text_win.h"
+#include "runtime/lang/error.h"
 #include "tests/support/recording_message_boxes.h"
 #include "tests/support/stringify.h"
 #include "tests/windows/handles.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/wide_text_win.h"
+#include "runtime/host/wide_text_win.h"
 
 #include <optional>
 #include <stdexcept>

@@ -7,8 +7,8 @@
 #include <doctest/doctest.h>
 
 #include "about/sysinfo.h"
-#include "runtime/error.h"
-#include "runtime/host_registry.h"
+#include "runtime/host/host_registry.h"
+#include "runtime/lang/error.h"
 #include "tests/support/stringify.h"
 #include "tests/windows/handles.h"
 #include "tests/windows/registry_key.h"

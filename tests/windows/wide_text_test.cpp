@@ -7,7 +7,7 @@
 
 #include <doctest/doctest.h>
 
-#include "runtime/wide_text_win.h"
+#include "runtime/host/wide_text_win.h"
 #include "tests/support/stringify.h"
 
 #include <string>

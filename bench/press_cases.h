@@ -16,8 +16,10 @@ namespace bench {
 
 class SilentMessageBoxes final : public runtime::MessageBoxes
 {
-public:
-    int msgBox(std::string_view, int, std::optional<std::string_view>) override { return Ok; }
+    int show(std::string_view, int, std::optional<std::string_view>, runtime::FormBase*) override
+    {
+        return Ok;
+    }
 };
 
 inline constexpr const char* rate = "0.05";

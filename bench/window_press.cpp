@@ -23,8 +23,10 @@ namespace {
 
 class SilentMessageBoxes final : public runtime::MessageBoxes
 {
-public:
-    int msgBox(std::string_view, int, std::optional<std::string_view>) override { return Ok; }
+    int show(std::string_view, int, std::optional<std::string_view>, runtime::FormBase*) override
+    {
+        return Ok;
+    }
 };
 
 class PaintCounter final : public QObject

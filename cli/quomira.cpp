@@ -62,7 +62,8 @@ public:
     {
     }
 
-    int msgBox(std::string_view prompt, int, std::optional<std::string_view> title) override
+    int show(std::string_view prompt, int, std::optional<std::string_view> title,
+        runtime::FormBase*) override
     {
         report(std::string(title.value_or(applicationTitle)) + ": " + std::string(prompt));
         return Ok;

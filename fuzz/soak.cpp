@@ -23,7 +23,9 @@ class CountingMessageBoxes final : public runtime::MessageBoxes
 {
 public:
     long shown = 0;
-    int msgBox(std::string_view, int, std::optional<std::string_view>) override
+
+private:
+    int show(std::string_view, int, std::optional<std::string_view>, runtime::FormBase*) override
     {
         ++shown;
         return Ok;

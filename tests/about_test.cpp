@@ -252,9 +252,12 @@ void AboutTest::keysCloseAndPress()
     // An access key presses its button with a short animation.
     QTRY_COMPARE(int(fixture.boxes.boxes.size()), boxes);
     QCOMPARE(dialog->isVisible(), !closes);
-    // With nothing in the registry, System Info reports the tool unavailable.
-    if (boxes)
+    // With nothing in the registry, System Info reports the tool unavailable,
+    // and once the box has closed the focus is back on System Info.
+    if (boxes) {
         QCOMPARE(fixture.boxes.boxes.front().prompt, std::string(about::sysInfoUnavailable));
+        QCOMPARE(dialog->focusWidget(), fixture.inDialog("cmdSysInfo"));
+    }
 }
 
 void AboutTest::mainWindowStaysUsable()

@@ -232,7 +232,8 @@ TEST_CASE("the amount warning shows the text as typed")
     struct Watching final : runtime::MessageBoxes
     {
         std::function<void()> onShow;
-        int msgBox(std::string_view, int, std::optional<std::string_view>) override
+        int show(
+            std::string_view, int, std::optional<std::string_view>, runtime::FormBase*) override
         {
             onShow();
             return Ok;

@@ -206,6 +206,8 @@ void Form1Test::pressPrintsTheLine()
     QCOMPARE(fixture.field("A")->text(), QStringLiteral("0"));
     QCOMPARE(fixture.picture()->shownText(), QStringLiteral("$0"));
     QCOMPARE(fixture.boxes.boxes.size(), std::size_t(1));
+    // Once the warning has closed, the focus is back on the button pressed.
+    QCOMPARE(fixture.form.focusWidget(), fixture.control("Command1"));
 }
 
 enum class FontChange { StyleSheetBeforeBuilt, StyleSheetAfterShown, ApplicationFontAfterShown };

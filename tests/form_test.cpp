@@ -38,18 +38,20 @@ int programEnds = 0;
 class ScriptedMessageBoxes final : public runtime::MessageBoxes
 {
 public:
-    int msgBox(std::string_view prompt, int, std::optional<std::string_view> title) override
+    std::vector<std::string> shown;
+    std::vector<std::string> owners;
+    std::function<void()> whileOpen;
+
+private:
+    int show(std::string_view prompt, int, std::optional<std::string_view> title,
+        runtime::FormBase* owner) override
     {
-        const runtime::FormBase::BoxScope open;
         shown.push_back(std::string(title.value_or("(application)")) + ": " + std::string(prompt));
-        owners.push_back(open.owner() ? std::string(open.owner()->description().name) : "");
+        owners.push_back(owner ? std::string(owner->description().name) : "");
         if (whileOpen)
             whileOpen();
         return Ok;
     }
-    std::vector<std::string> shown;
-    std::vector<std::string> owners;
-    std::function<void()> whileOpen;
 };
 
 constexpr runtime::AppObject app { "Quomira100", 1, 0, 0 };

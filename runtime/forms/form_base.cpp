@@ -4,7 +4,6 @@
 #include "runtime/forms/form_base.h"
 
 #include "runtime/lang/event_handler.h"
-#include "runtime/lang/program_end.h"
 
 #include <algorithm>
 #include <vector>
@@ -138,8 +137,8 @@ void FormBase::closeRequested()
 {
     if (!takesInput())
         return;
-    if (endsProgram_) {
-        endProgram();
+    if (endOnClose_) {
+        endOnClose_();
         return;
     }
     unload();

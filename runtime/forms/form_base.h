@@ -6,6 +6,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_rules.h"
 #include "runtime/forms/message_box.h"
+#include "runtime/lang/program_end.h"
 
 #include <string>
 #include <string_view>
@@ -58,8 +59,10 @@ public:
     // Puts the focus back on the remembered control of an active form.
     void restoreFocus();
 
-    // Closing this form from its frame ends the program.
-    void endProgramOnClose() { endsProgram_ = true; }
+    // Closing this form from its frame ends the program. The end is taken
+    // where the start-up form is chosen, not in the form core, so that a
+    // program that only shows boxes (the command line) needs no toolkit's end.
+    void endProgramOnClose() { endOnClose_ = &endProgram; }
 
     // The form that is active, or else the one that was active last and is
     // still shown; null if there is none. A message box belongs to it.
@@ -69,11 +72,10 @@ public:
 
     // While a message box is open: no event runs, and when it closes the
     // form that was active is active again with its focus where it was.
-    // Each toolkit's message boxes hold one for as long as a box is open.
+    // MessageBoxes::msgBox holds one around every box, and only it can.
     class BoxScope
     {
     public:
-        BoxScope();
         ~BoxScope();
         BoxScope(const BoxScope&) = delete;
         BoxScope& operator=(const BoxScope&) = delete;
@@ -81,6 +83,9 @@ public:
         FormBase* owner() const { return owner_; }
 
     private:
+        friend class MessageBoxes;
+        BoxScope();
+
         FormBase* owner_;
     };
 
@@ -110,7 +115,7 @@ private:
     FormEvents events_;
     MessageBoxes& boxes_;
     bool loaded_ = false;
-    bool endsProgram_ = false;
+    void (*endOnClose_)() = nullptr;
     std::string focused_;
 };
 

@@ -8,6 +8,8 @@
 
 namespace runtime {
 
+class FormBase;
+
 // Message boxes: modal, and returning only once closed. Without a title the
 // box shows the application title.
 class MessageBoxes
@@ -16,11 +18,20 @@ public:
     enum Buttons : int { OkOnly = 0 };
     enum Answer : int { Ok = 1 };
 
-    virtual int msgBox(std::string_view prompt, int buttons = OkOnly,
-        std::optional<std::string_view> title = std::nullopt) = 0;
+    // Shows a box. While it is open no event of any form runs, and once it
+    // has closed the form that was active is active again with its focus
+    // where it was (FormBase::BoxScope). The rule is kept here, around every
+    // toolkit's show, so that no implementation can leave it out.
+    int msgBox(std::string_view prompt, int buttons = OkOnly,
+        std::optional<std::string_view> title = std::nullopt);
 
 protected:
     ~MessageBoxes() = default;
+
+    // How a toolkit (or a test) shows one box, owned by `owner`: the form the
+    // box belongs to, is centred on and modal to; null when no form is shown.
+    virtual int show(std::string_view prompt, int buttons, std::optional<std::string_view> title,
+        FormBase* owner) = 0;
 };
 
 } // namespace runtime

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "runtime/forms/message_box.h"
 #include "runtime/lang/error.h"
 
 #include <string>
@@ -16,8 +15,9 @@ std::string untrappedErrorPrompt(const RuntimeError& error);
 
 // Runs one event handler. A run-time error that the handler does not trap
 // ends that handler only: it is reported in one message box under the
-// application title, and the program goes on with everything as it stands.
-template <typename Handler> void runEventHandler(MessageBoxes& boxes, Handler&& handler)
+// application title (`boxes.msgBox(prompt)`, the form core's MessageBoxes),
+// and the program goes on with everything as it stands.
+template <typename Boxes, typename Handler> void runEventHandler(Boxes& boxes, Handler&& handler)
 {
     try {
         handler();

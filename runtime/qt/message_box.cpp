@@ -3,19 +3,15 @@
 
 #include "runtime/qt/message_box.h"
 
-#include "runtime/forms/form_base.h"
 #include "runtime/qt/form_build.h"
 
 #include <QMessageBox>
 
 namespace runtime::qt {
 
-int ToolkitMessageBoxes::msgBox(
-    std::string_view prompt, int /*buttons*/, std::optional<std::string_view> title)
+int ToolkitMessageBoxes::show(std::string_view prompt, int /*buttons*/,
+    std::optional<std::string_view> title, FormBase* /*owner*/)
 {
-    // No event of any form runs while the box is open; once it has closed,
-    // its owner is active again with the focus where it was.
-    const FormBase::BoxScope scope;
     // Only the OK-only box is ever asked for.
     QMessageBox box(QMessageBox::NoIcon, title ? toQString(*title) : applicationTitle_,
         toQString(prompt), QMessageBox::Ok);

@@ -21,10 +21,10 @@ public:
     {
     }
 
-    int msgBox(std::string_view prompt, int buttons = OkOnly,
-        std::optional<std::string_view> title = std::nullopt) override;
-
 private:
+    int show(std::string_view prompt, int buttons, std::optional<std::string_view> title,
+        FormBase* owner) override;
+
     QString applicationTitle_;
 };
 

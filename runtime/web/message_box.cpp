@@ -11,15 +11,14 @@ using emscripten::val;
 
 namespace runtime::web {
 
-int ToolkitMessageBoxes::msgBox(
-    std::string_view prompt, int /*buttons*/, std::optional<std::string_view> title)
+int ToolkitMessageBoxes::show(std::string_view prompt, int /*buttons*/,
+    std::optional<std::string_view> title, FormBase* owner)
 {
-    const FormBase::BoxScope scope;
     val box = val::object();
     box.set("title", std::string(title.value_or(appTitle_)));
     box.set("prompt", std::string(prompt));
-    if (scope.owner())
-        box.set("owner", std::string(scope.owner()->description().name));
+    if (owner)
+        box.set("owner", std::string(owner->description().name));
     val::global("webForms")["boxes"].call<val>("show", box).await();
     return Ok;
 }

@@ -20,10 +20,10 @@ public:
     {
     }
 
-    int msgBox(
-        std::string_view prompt, int buttons, std::optional<std::string_view> title) override;
-
 private:
+    int show(std::string_view prompt, int buttons, std::optional<std::string_view> title,
+        FormBase* owner) override;
+
     std::string appTitle_;
 };
 

@@ -51,15 +51,14 @@ LRESULT CALLBACK placeBox(int code, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-int ToolkitMessageBoxes::msgBox(
-    std::string_view prompt, int /*buttons*/, std::optional<std::string_view> title)
+int ToolkitMessageBoxes::show(std::string_view prompt, int /*buttons*/,
+    std::optional<std::string_view> title, FormBase* ownerForm)
 {
     // Only the OK-only box is ever asked for. It is owned by the form that was
     // active, which gets the activation and its focus back when it closes;
-    // no event of any form runs while it is open, and every other window of
-    // the program takes no input, as under a task-modal box.
-    const FormBase::BoxScope scope;
-    const FormWindow* form = dynamic_cast<const FormWindow*>(scope.owner());
+    // every other window of the program takes no input, as under a
+    // task-modal box.
+    const FormWindow* form = dynamic_cast<const FormWindow*>(ownerForm);
     HWND owner = form ? form->hwnd() : nullptr;
     struct Others
     {

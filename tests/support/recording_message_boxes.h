@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-// Records every message box instead of showing it, and answers OK.
+// Records every message box instead of showing it, and answers OK. Each box
+// goes through the rule of every box (MessageBoxes::msgBox): while it is open
+// no event runs, and afterwards the form that was active has its focus back.
 class RecordingMessageBoxes final : public runtime::MessageBoxes
 {
 public:
@@ -29,12 +31,14 @@ public:
         }
     };
 
-    int msgBox(std::string_view prompt, int buttons, std::optional<std::string_view> title) override
+    std::vector<Box> boxes;
+
+private:
+    int show(std::string_view prompt, int buttons, std::optional<std::string_view> title,
+        runtime::FormBase*) override
     {
         boxes.push_back({ std::string(prompt), buttons,
             title ? std::optional<std::string>(std::string(*title)) : std::nullopt });
         return Ok;
     }
-
-    std::vector<Box> boxes;
 };

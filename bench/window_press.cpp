@@ -8,7 +8,6 @@
 #include "runtime/host/host_registry.h"
 #include "runtime/host/host_shell.h"
 #include "runtime/qt/form_window.h"
-#include "runtime/qt/forms.h"
 
 #include <QApplication>
 #include <QLineEdit>

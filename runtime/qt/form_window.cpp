@@ -299,6 +299,19 @@ void FormWindow::runEventsUntil(const std::function<bool()>& done)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+FormWindows::FormWindows(MessageBoxes& boxes, std::string_view icon)
+    : boxes_(boxes)
+    , icon_(icon.empty() ? QString()
+                         : QLatin1String(picturesFolder) + toQString(icon) + QLatin1String(".png"))
+{
+}
+
+std::unique_ptr<Form> FormWindows::create(const FormDef& form, FormEvents events)
+{
+    return std::make_unique<FormWindow>(form, std::move(events), boxes_,
+        QLatin1String(picturesFolder), icon_.isEmpty() ? QIcon() : QIcon(icon_));
+}
+
 FormWindow& formWindow(Form& form) { return dynamic_cast<FormWindow&>(form); }
 
 } // namespace runtime::qt

@@ -71,6 +71,25 @@ private:
     bool menuOpen_ = false;
 };
 
+// The pictures the forms show and the program's icon are resources in this
+// folder.
+inline constexpr char picturesFolder[] = ":/pictures/";
+
+// Makes the program's forms as Qt windows, each with the program's icon in
+// its frame: the picture `icon`.png of the pictures folder, none where `icon`
+// is empty.
+class FormWindows final : public Forms
+{
+public:
+    explicit FormWindows(MessageBoxes& boxes, std::string_view icon = {});
+
+    std::unique_ptr<Form> create(const FormDef& form, FormEvents events) override;
+
+private:
+    MessageBoxes& boxes_;
+    QString icon_;
+};
+
 // The Qt form of a form that FormWindows made.
 FormWindow& formWindow(Form& form);
 

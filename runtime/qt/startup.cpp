@@ -7,7 +7,6 @@
 #include "runtime/qt/display.h"
 #include "runtime/qt/form_build.h"
 #include "runtime/qt/form_window.h"
-#include "runtime/qt/forms.h"
 #include "runtime/qt/message_box.h"
 #include "runtime/qt/picture_box.h"
 
@@ -44,12 +43,6 @@ constexpr ToolkitOption qtOptions[] = {
 };
 
 } // namespace
-
-void showStartupForm(StartupForm& startup)
-{
-    formWindow(startup.form()).endProgramOnClose();
-    startup.form().show();
-}
 
 int startProgram(int argc, char** argv, const ProjectDescription& project)
 {
@@ -98,9 +91,7 @@ int startProgram(int argc, char** argv, const ProjectDescription& project)
 
     ToolkitMessageBoxes boxes(toQString(project.app.title));
     FormWindows forms(boxes, project.icon);
-    const std::unique_ptr<StartupForm> startup =
-        project.startupForm({ project.app, boxes, project.registry, project.shell, forms });
-    showStartupForm(*startup);
+    const std::unique_ptr<StartupForm> startup = startForms(project, boxes, forms);
     return QApplication::exec();
 }
 

@@ -3,20 +3,17 @@
 
 #pragma once
 
-#include "runtime/forms/form.h"
 #include "runtime/host/project.h"
+#include "runtime/host/startup.h"
 #include "runtime/lang/program_end.h"
 
 namespace runtime::qt {
 
 // Start-up: reads the command line (--help, --version and Qt's own options),
-// then makes the application and the program's services, makes the start-up
-// form, shows it and runs events until the program ends. Without a display,
+// then makes the application, the boxes and the forms, starts the forms
+// (runtime::startForms) and runs events until the program ends. Without a display,
 // or when the display cannot be reached, it says so in one line and returns
 // 1. Returns the process's exit status.
 int startProgram(int argc, char** argv, const ProjectDescription& project);
-
-// Shows the start-up form, whose close from its frame ends the program.
-void showStartupForm(StartupForm& startup);
 
 } // namespace runtime::qt

@@ -10,7 +10,6 @@
 // the forms would drop.
 
 #include "runtime/web/form_window.h"
-#include "runtime/web/page_forms.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>

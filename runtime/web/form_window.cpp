@@ -329,4 +329,9 @@ FormWindow* formWindow(int id)
     return nullptr;
 }
 
+std::unique_ptr<Form> FormWindows::create(const FormDef& form, FormEvents events)
+{
+    return std::make_unique<FormWindow>(form, std::move(events), boxes_);
+}
+
 } // namespace runtime::web

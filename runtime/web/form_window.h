@@ -72,4 +72,25 @@ private:
 // The page's forms, by the number the page names them with; null once gone.
 FormWindow* formWindow(int id);
 
+// Makes the page's forms, each on the markup the page holds for it.
+class FormWindows final : public Forms
+{
+public:
+    explicit FormWindows(MessageBoxes& boxes)
+        : boxes_(boxes)
+    {
+    }
+    std::unique_ptr<Form> create(const FormDef& form, FormEvents events) override;
+
+private:
+    MessageBoxes& boxes_;
+};
+
+// Thrown by the program's end, to leave the running handler at once; the
+// page's events catch it. The forms have gone with the program; what they
+// owned stays until the page is left or started again.
+struct ProgramEnded
+{
+};
+
 } // namespace runtime::web

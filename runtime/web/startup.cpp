@@ -4,10 +4,9 @@
 #include "runtime/web/startup.h"
 
 #include "runtime/forms/form.h"
-#include "runtime/forms/form_base.h"
 #include "runtime/lang/program_end.h"
+#include "runtime/web/form_window.h"
 #include "runtime/web/message_box.h"
-#include "runtime/web/page_forms.h"
 
 #include <emscripten/val.h>
 
@@ -31,12 +30,8 @@ void startProgram(const ProjectDescription& project)
     static ToolkitMessageBoxes boxes(project.app.title);
     static FormWindows forms(boxes);
     val::global("webForms")["events"].call<void>("setAppTitle", std::string(project.app.title));
-    const Services services { project.app, boxes, project.registry, project.shell, forms };
     try {
-        startupForm() = project.startupForm(services);
-        auto& form = dynamic_cast<FormBase&>(startupForm()->form());
-        form.endProgramOnClose();
-        form.show();
+        startupForm() = startForms(project, boxes, forms);
     } catch (const ProgramEnded&) {
         return;
     } catch (const FormError& error) {

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "runtime/host/project.h"
+#include "runtime/host/startup.h"
 
 namespace runtime::web {
 
-// Start-up: makes the page's services and the start-up form, which takes
-// over its markup and the focus, and returns; the page then runs events as
-// they come. Closing the start-up form ends the program.
+// Start-up: makes the page's boxes and forms and starts the forms
+// (runtime::startForms): the start-up form takes over its markup and the
+// focus. Returns; the page then runs events as they come.
 void startProgram(const ProjectDescription& project);
 
 } // namespace runtime::web

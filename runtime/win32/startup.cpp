@@ -3,7 +3,6 @@
 
 #include "runtime/win32/startup.h"
 
-#include "runtime/host/services.h"
 #include "runtime/win32/form_window.h"
 #include "runtime/win32/message_box.h"
 
@@ -75,10 +74,7 @@ int startProgram(const ProjectDescription& project)
     setProgramIcon(project.icon);
     ToolkitMessageBoxes boxes(project.app.title);
     FormWindows forms(boxes);
-    const Services services { project.app, boxes, project.registry, project.shell, forms };
-    const std::unique_ptr<StartupForm> startup = project.startupForm(services);
-    formWindow(startup->form()).endProgramOnClose();
-    startup->form().show();
+    const std::unique_ptr<StartupForm> startup = startForms(project, boxes, forms);
 
     MSG message;
     int status = 0;

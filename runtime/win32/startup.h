@@ -5,6 +5,7 @@
 
 #include "runtime/forms/form_rules.h"
 #include "runtime/host/project.h"
+#include "runtime/host/startup.h"
 #include "runtime/lang/program_end.h"
 
 #include <windows.h>
@@ -15,9 +16,9 @@ namespace runtime::win32 {
 // tests that make forms of their own call it first.
 void startThread();
 
-// Start-up: makes the services and the start-up form, shows it and runs
-// events until the program ends; closing the start-up form from its frame
-// ends the program too. Returns the exit status.
+// Start-up: makes the boxes and the forms, starts the forms
+// (runtime::startForms) and runs events until the program ends. Returns the
+// exit status.
 int startProgram(const ProjectDescription& project);
 
 // The key of a key-down message as the forms see it.

@@ -5,7 +5,6 @@
 
 #include "app/form1.h"
 #include "runtime/qt/form_window.h"
-#include "runtime/qt/forms.h"
 #include "runtime/qt/picture_box.h"
 #include "runtime/qt/startup.h"
 #include "tests/support/memory_registry.h"
@@ -32,7 +31,7 @@ struct QtForm1
         , form1(runtime::Services { testApp, boxes, registry, shell, forms })
         , form(*qobject_cast<QMainWindow*>(&windowOf(form1.form())))
     {
-        runtime::qt::showStartupForm(form1);
+        runtime::showStartupForm(form1);
         if (!QTest::qWaitForWindowExposed(&form))
             qFatal("the main window was never shown");
     }

@@ -3,6 +3,8 @@
 
 #include "runtime/web/form_window.h"
 
+#include "runtime/web/markup.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -25,24 +27,6 @@ int nextId()
 {
     static int next = 0;
     return next++;
-}
-
-// The names by which the page's script knows the kinds of controls.
-const char* kindName(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::TextBox:
-        return "textBox";
-    case ControlKind::Label:
-        return "label";
-    case ControlKind::PictureBox:
-        return "pictureBox";
-    case ControlKind::CommandButton:
-        return "commandButton";
-    case ControlKind::Image:
-        return "image";
-    }
-    return "";
 }
 
 val text(std::string_view text) { return val(std::string(text)); }

@@ -34,6 +34,24 @@ std::string formMarkup(const FormDef& form, MarkupOptions options);
 // them lengths that grow with the text as the user's settings draw it.
 std::string formPlaces(const FormDef& form);
 
+// The names by which the page's script knows the kinds of controls.
+inline const char* kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::TextBox:
+        return "textBox";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::PictureBox:
+        return "pictureBox";
+    case ControlKind::CommandButton:
+        return "commandButton";
+    case ControlKind::Image:
+        return "image";
+    }
+    return "";
+}
+
 // Text for the page's markup, its &, <, > and " written as references.
 std::string htmlText(std::string_view text);
 

@@ -15,6 +15,7 @@
 #include "runtime/forms/form_rules.h"
 #include "runtime/lang/event_handler.h"
 #include "runtime/lang/program_end.h"
+#include "runtime/web/markup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,23 +38,6 @@ std::string json(std::string_view text)
     return out + "\"";
 }
 
-const char* kindName(runtime::ControlKind kind)
-{
-    switch (kind) {
-    case runtime::ControlKind::TextBox:
-        return "textBox";
-    case runtime::ControlKind::Label:
-        return "label";
-    case runtime::ControlKind::PictureBox:
-        return "pictureBox";
-    case runtime::ControlKind::CommandButton:
-        return "commandButton";
-    case runtime::ControlKind::Image:
-        return "image";
-    }
-    return "";
-}
-
 std::string form(const runtime::FormDef& form)
 {
     std::string out = "{\"name\": " + json(form.name) + ", \"caption\": " + json(form.caption)
@@ -62,7 +46,7 @@ std::string form(const runtime::FormDef& form)
     bool first = true;
     for (const runtime::ControlDef& control : form.controls) {
         out += std::string(first ? "" : ", ") + "{\"name\": " + json(control.name)
-            + ", \"kind\": \"" + kindName(control.kind)
+            + ", \"kind\": \"" + runtime::web::kindName(control.kind)
             + "\", \"caption\": " + json(runtime::captionText(control.caption))
             + ", \"captionFor\": " + json(control.captionFor)
             + ", \"accessibleName\": " + json(control.accessibleName) + "}";

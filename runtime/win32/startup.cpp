@@ -3,12 +3,43 @@
 
 #include "runtime/win32/startup.h"
 
+#include "runtime/host/startup_options.h"
+#include "runtime/host/wide_text_win.h"
 #include "runtime/win32/form_window.h"
 #include "runtime/win32/message_box.h"
 
 #include <objbase.h>
+#include <shellapi.h>
+#include <string>
+#include <vector>
 
 namespace runtime::win32 {
+
+namespace {
+
+// The window program has no console: the answer to --help, --version or a
+// wrong option, which the Qt window prints, is shown in a box. Gives the exit
+// status, or -1 to start the program.
+int commandLine(const ProjectDescription& project)
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide && i < count; ++i)
+        arguments.push_back(toUtf8(wide[i]));
+    LocalFree(wide);
+    const StartupAnswer answer = readStartupOptions(arguments, project.executableName, project.app);
+    if (answer.start)
+        return -1;
+    std::string text = answer.text;
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    MessageBoxW(nullptr, toWide(text).c_str(), toWide(project.executableName).c_str(),
+        MB_OK | (answer.error ? MB_ICONERROR : MB_ICONINFORMATION));
+    return answer.status;
+}
+
+} // namespace
 
 void startThread() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE); }
 
@@ -70,6 +101,8 @@ void dispatchMessage(MSG& message)
 
 int startProgram(const ProjectDescription& project)
 {
+    if (const int status = commandLine(project); status >= 0)
+        return status;
     startThread();
     setProgramIcon(project.icon);
     ToolkitMessageBoxes boxes(project.app.title);

@@ -16,9 +16,9 @@ namespace runtime::win32 {
 // tests that make forms of their own call it first.
 void startThread();
 
-// Start-up: makes the boxes and the forms, starts the forms
-// (runtime::startForms) and runs events until the program ends. Returns the
-// exit status.
+// Start-up: reads the command line (--help, --version), then makes the boxes
+// and the forms, starts the forms (runtime::startForms) and runs events until
+// the program ends. Returns the exit status.
 int startProgram(const ProjectDescription& project);
 
 // The key of a key-down message as the forms see it.

@@ -254,7 +254,8 @@ void writeWineLog(DosFileName convert, const std::string& kind, const std::strin
         WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
-// Wine's own error lines ("0024:err:channel:function ...") taken out of a
+// Wine's own error lines ("0024:err:channel:function ...", or "err:..."
+// alone) taken out of a
 // child's standard error into the log, so that the test reads what the
 // program wrote. Nothing a program of ours writes looks like them.
 void wineErrorsApart(std::string& err, const std::wstring& program)
@@ -270,10 +271,11 @@ void wineErrorsApart(std::string& err, const std::wstring& program)
         const std::string line =
             err.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
         start = end == std::string::npos ? err.size() : end + 1;
+        // Without the thread's number where the process has no thread yet.
         const auto colon = line.find(':');
-        const bool isWine = colon >= 4 && colon <= 8
-            && line.find_first_not_of("0123456789abcdef") == colon
-            && line.compare(colon, 5, ":err:") == 0;
+        const bool isWine = line.starts_with("err:")
+            || (colon >= 4 && colon <= 8 && line.find_first_not_of("0123456789abcdef") == colon
+                && line.compare(colon, 5, ":err:") == 0);
         (isWine ? wine : own) += line;
     }
     if (wine.empty())

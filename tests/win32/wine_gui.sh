@@ -8,8 +8,8 @@
 # nothing of Wine outlives the X server. Wine's errors are kept as
 # tools/wine-env keeps them: the command's own go to its standard error.
 # Usage: wine_gui.sh PREFIX DPI COMMAND [ARGS...]
-#   The command sees WINE (the program to run Windows programs with) and
-#   QUOMIRA_EXPECT_DPI in its environment.
+#   The command sees WINE (the program to run Windows programs with,
+#   tools/wine-run) and QUOMIRA_EXPECT_DPI in its environment.
 set -eu
 if [ -z "${QUOMIRA_IN_XVFB:-}" ]; then
   QUOMIRA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
@@ -21,7 +21,9 @@ shift 2
 quomira_root=$(CDPATH='' cd -- "$(dirname -- "$0")/../.." && pwd)
 WINEPREFIX=$prefix
 . "$quomira_root/tools/wine-env"
-WINE=wine
+# Programs are started as the other Windows tests start theirs: Wine's
+# errors apart, a start that Wine itself failed made again.
+WINE=$quomira_root/tools/wine-run
 QUOMIRA_EXPECT_DPI=$dpi
 export WINE QUOMIRA_EXPECT_DPI
 mkdir -p "$prefix"

@@ -26,7 +26,8 @@ uninstaller="Quomira 1.00 Uninstall "
 folder='C:\Program Files\Quomira100'
 unix_folder=$WINEPREFIX/drive_c/Program\ Files/Quomira100
 
-# Wine's own error lines of every program run here, kept for a failure.
+# The standard error of every program run here, kept for a failure (Wine's
+# own error lines go to the Wine log, see tools/wine-env).
 wine_errors=$out/wine-errors-${dpi}dpi.txt
 : >"$wine_errors"
 # A failure leaves what the screen showed and which processes ran.
@@ -37,9 +38,10 @@ fail() {
   echo "the processes of the prefix (id, parent, name):"
   $WINE "$helper" processes 2>>"$wine_errors" | sed 's/^/  /' || true
   if [ -s "$wine_errors" ]; then
-    echo "Wine's errors:"
+    echo "what the programs said on standard error:"
     sed 's/^/  /' "$wine_errors"
   fi
+  echo "Wine's own errors and retries are in ${QUOMIRA_WINE_LOG:-the Wine log}"
   exit 1
 }
 pids=""

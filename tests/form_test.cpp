@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <doctest/doctest.h>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -398,22 +399,27 @@ TEST_CASE("System Info's box belongs to About, which has its focus back after it
     CHECK(about.visible);
 }
 
-TEST_CASE("while a box is open no event of any form runs")
+// While the first box is open, what the user or an automation client sends
+// the program behind it: a press, a menu command, Enter, a close.
+void sendInputBehindTheBox(Program& program)
 {
-    Program program;
-    program.form1.focusEntered("Command1");
-    int opened = 0;
-    program.boxes.whileOpen = [&] {
-        if (opened++)
+    auto opened = std::make_shared<int>(0);
+    program.boxes.whileOpen = [&program, opened] {
+        if ((*opened)++)
             return;
-        // What the user or an automation client sends the program behind
-        // the box: a press, a menu command, Enter, a close.
         program.form1.commandChosen("Command1");
         program.form1.commandChosen("About");
         program.form1.keyPressed({ Key::Enter });
         program.form1.keyPressed({ Key::F10 });
         program.form1.closeRequested();
     };
+}
+
+TEST_CASE("while a box is open no event of any form runs")
+{
+    Program program;
+    program.form1.focusEntered("Command1");
+    sendInputBehindTheBox(program);
     program.fill("", "0.1", "100");
     const int endsBefore = programEnds;
     program.form1.commandChosen("Command1");
@@ -431,10 +437,30 @@ TEST_CASE("while a box is open no event of any form runs")
     CHECK(program.form1.menuOpen == "Exit");
 }
 
+TEST_CASE("a box opened while no handler runs holds the input too")
+{
+    // A box of the program's own outside every event handler, such as one
+    // at start-up: the forms behind it wait as for a box of a handler.
+    Program program;
+    program.form1.focusEntered("Command1");
+    program.fill("", "0.1", "100");
+    sendInputBehindTheBox(program);
+    const int endsBefore = programEnds;
+    program.boxes.msgBox("Opened outside a handler", 0, "A box");
+
+    CHECK(program.boxes.shown == std::vector<std::string> { "A box: Opened outside a handler" });
+    CHECK(program.forms.form("frmAbout") == nullptr);
+    CHECK(program.form1.menuOpen.empty());
+    CHECK(programEnds == endsBefore);
+    CHECK(program.form1.isVisible());
+    // Once it is closed the form takes input again.
+    program.form1.keyPressed({ Key::F10 });
+    CHECK(program.form1.menuOpen == "Exit");
+}
+
 TEST_CASE("a modal form takes input while the others wait")
 {
     Program program;
-    ScriptedMessageBoxes& boxes = program.boxes;
     FakeForms& forms = program.forms;
     static constexpr runtime::ControlDef controls[] = {
         { .name = "Close",
@@ -446,17 +472,16 @@ TEST_CASE("a modal form takes input while the others wait")
     std::unique_ptr<runtime::Form> modal;
     modal = forms.create(dialog, { { { "Close", [&] { modal->hide(); } } } });
     auto& fake = static_cast<FakeForm&>(*modal);
-    bool returned = false;
     fake.modalEvents = [&] {
         CHECK(forms.active == "Dialog");
+        // The others wait: the main form's About opens nothing.
         program.form1.commandChosen("About");
         CHECK(forms.form("frmAbout") == nullptr);
+        // The modal form takes input: its Close runs and hides it.
         fake.commandChosen("Close");
+        CHECK_FALSE(modal->isVisible());
     };
-    (void)boxes;
     modal->showModal();
-    returned = true;
-    CHECK(returned);
     CHECK_FALSE(modal->isVisible());
     CHECK(forms.active == "Form1");
     // Afterwards every form takes input again.

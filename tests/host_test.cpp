@@ -7,6 +7,7 @@
 #include "about/program_registry.h"
 #include "about/sysinfo.h"
 #include "runtime/host/host_shell.h"
+#include "runtime/lang/error.h"
 #include "tests/support/emulator.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_message_boxes.h"
@@ -187,6 +188,26 @@ TEST_CASE("StartSysInfo starts only an absolute path without a zero inside")
     runtime::HostShell shell;
     CHECK(shell.dir("tool") == "");
     CHECK(shell.dir(tool.string()) == "tool");
+}
+
+TEST_CASE("the shell takes no path with a zero inside")
+{
+    // Up to its zero the path names a program that would run: the system
+    // reads a path only that far, so the shell must refuse the whole text.
+    TempDir folder;
+    const fs::path tool = writeProgram(folder.file("tool"), true);
+    const std::string withZero = tool.string() + '\0' + "x";
+    runtime::HostShell shell;
+    int error = 0;
+    try {
+        shell.startProgram(withZero, runtime::Shell::NormalFocus);
+    } catch (const runtime::RuntimeError& refused) {
+        error = refused.number();
+    }
+    CHECK(error == runtime::RuntimeError::InvalidCall);
+    CHECK(shell.dir(withZero) == "");
+    // Refused before anything ran: nothing appeared beside the program.
+    CHECK(filesIn(folder.path()) == Texts { "tool" });
 }
 
 TEST_CASE("the host registry finds a tool on PATH")

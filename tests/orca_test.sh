@@ -4,6 +4,10 @@
 # What the screen reader Orca speaks. The real program runs in a virtual X
 # server on a private session bus with the accessibility bus; Orca runs with
 # its speech off, which still logs every utterance as a "SPEECH OUTPUT:" line.
+# The test's Orca is its own: its own home, runtime folder, session bus,
+# accessibility bus and X server, so that an Orca the user runs, or this test
+# run from another build, changes nothing here, and nothing here changes
+# theirs.
 # The inputs are typed with real keys, Calculate is pressed from the keyboard
 # and Shift+Tab goes back to the output box. The utterances are checked in
 # the log that Orca leaves when it has ended.
@@ -30,6 +34,23 @@ done
 need dbus-run-session dbus-daemon dbus-send dbus-bin orca orca xdotool xdotool
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
   || fail "python3-pyatspi is missing; make test-deps installs it"
+
+# A home of its own, made before the X server and the session bus start, so
+# that they and everything in them use it: default settings, nothing of the
+# user's, and a runtime folder (where the accessibility bus puts its socket)
+# that no other session shares.
+if [ -z "${QUOMIRA_ORCA_WORK:-}" ]; then
+  QUOMIRA_ORCA_WORK=$(mktemp -d)
+  export QUOMIRA_ORCA_WORK
+fi
+work=$QUOMIRA_ORCA_WORK
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BACKEND=memory
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Nothing of the user's session: its buses are not this test's. (In the
+# virtual X server the session bus is the test's own.)
+[ -n "${QUOMIRA_IN_XVFB:-}" ] || unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 in_xvfb dbus-run-session -- sh "$0" "$@"
 
 # The captions and the warning Orca is to speak, as the program has them:
@@ -40,20 +61,13 @@ in_xvfb dbus-run-session -- sh "$0" "$@"
 eval "$("$QUOMIRA_FORM_TEXTS")"
 
 line='$177.15609999999998'
-work=$(mktemp -d)
 log=$work/orca.log
 pids=""
 orca=""
-# Orca is killed outright on a failure: a second Orca would not start.
+# Orca is killed outright on a failure.
 trap 'for pid in $pids; do kill "$pid" 2>/dev/null || true; done
   kill -KILL "$orca" 2>/dev/null || true
   rm -rf "$work"' EXIT
-
-# Orca in a home of its own: default settings, nothing of the user's.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" GSETTINGS_BACKEND=memory
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 # Orca runs this file from its settings at start. Writing its log line by line
 # lets the test wait for each utterance instead of sleeping. Python runs
 # Orca's signal handlers only when Orca's main loop calls into Python, so a
@@ -90,27 +104,37 @@ hear() {
   wait_until "Orca says '$1'" said_after_heard "$1"
   heard=$((heard + $(spoken | tail -n "+$((heard + 1))" | grep -nxF -m 1 -- "$1" | cut -d: -f1)))
 }
-# Orca does not start while another Orca of the same user runs, such as
-# this test run from another build tree: then it waits its turn, 60 s at most.
-start_orca() {
-  orca --debug-file "$log" -d speech >"$work/orca.out" 2>&1 &
-  orca=$!
-}
+# Orca itself refuses to start while any process of the user is named
+# "orca", on whatever display and bus it runs, and names itself so. This
+# test's Orca is Orca's own program with two changes: it looks for other
+# Orcas in this test's session only (there are none), and it is named
+# "quomira-orca", so that the user's Orca neither keeps it from starting nor
+# counts it as theirs (Orca's --replace ends every "orca" of the user).
+orca_program=$(command -v orca)
+cat >"$work/own_orca.py" <<'EOF'
+import runpy
+import sys
+
+orca = runpy.run_path(sys.argv[1], run_name="own_orca")
+names = orca["main"].__globals__
+set_name = names["setProcessName"]
+names["setProcessName"] = lambda name: set_name("quomira-orca")
+names["otherOrcas"] = lambda: []
+sys.argv = ["orca"] + sys.argv[2:]
+sys.exit(orca["main"]())
+EOF
+/usr/bin/python3 "$work/own_orca.py" "$orca_program" --debug-file "$log" -d speech \
+  >"$work/orca.out" 2>&1 &
+orca=$!
 orca_is_ready() {
-  if ! kill -0 "$orca" 2>/dev/null; then
-    wait "$orca" || true
-    grep -q 'already running' "$work/orca.out" || fail "Orca has stopped: $(cat "$work/orca.out")"
-    [ "$(date +%s)" -lt "$turn_deadline" ] || fail "another Orca of this user kept running"
-    sleep 0.5
-    start_orca
-    return 1
-  fi
+  kill -0 "$orca" 2>/dev/null \
+    || fail "the test could not start an Orca of its own: it ended saying: $(cat "$work/orca.out")"
   grep -qF 'ORCA: Starting ATSPI registry.' "$log" 2>/dev/null
 }
-turn_deadline=$(($(date +%s) + 60))
-start_orca
+# Orca loads for seconds; on a busy machine for many.
+orca_deadline=$(($(date +%s) + 90))
 until orca_is_ready; do
-  [ "$(date +%s)" -lt "$((turn_deadline + 20))" ] || fail "timed out waiting until Orca is ready"
+  [ "$(date +%s)" -lt "$orca_deadline" ] || fail "the test's own Orca was not ready after 90 s"
   sleep 0.05
 done
 

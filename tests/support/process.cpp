@@ -3,6 +3,7 @@
 
 #include "tests/support/process.h"
 
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -18,25 +19,14 @@ namespace testsupport {
 
 namespace {
 
+// A process start that Wine itself failed is made at most this often.
+constexpr int maxStartAttempts = 3;
+
 // `error` is the system's last error, read by the caller in a statement of
 // its own, before anything (building the message included) could change it.
 [[noreturn]] void fail(DWORD error, const std::string& what)
 {
     throw std::runtime_error(what + " (error " + std::to_string(error) + ")");
-}
-
-[[noreturn]] void failStart(DWORD error, const std::wstring& program)
-{
-    std::string what = "cannot start " + runtime::toUtf8(program);
-    // Where the system found the program but could not make its process, say
-    // what limits it.
-    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND
-        && error != ERROR_ACCESS_DENIED && error != ERROR_BAD_EXE_FORMAT) {
-        const std::string limits = wineProcessLimits();
-        if (!limits.empty())
-            what += "; " + limits;
-    }
-    fail(error, what);
 }
 
 std::wstring widen(const std::string& text)
@@ -191,25 +181,121 @@ std::string userProcessLimit(DosFileName convert)
     return "ulimit -u " + limits.substr(value, limits.find(' ', value) - value);
 }
 
-// Processes that have ended and wait to be reaped by their parent.
+// The fields of /proc/PID/stat after the command's name: state, parent,
+// process group...; empty if there is no such process.
+std::vector<std::string> statFields(DosFileName convert, const std::string& pid)
+{
+    const std::string stat = readUnixFile(convert, "/proc/" + pid + "/stat");
+    const auto end = stat.rfind(')');
+    std::vector<std::string> fields;
+    if (end == std::string::npos)
+        return fields;
+    std::size_t start = end + 2;
+    while (start < stat.size()) {
+        const auto space = stat.find_first_of(" \n", start);
+        fields.push_back(stat.substr(start, space - start));
+        if (space == std::string::npos)
+            break;
+        start = space + 1;
+    }
+    return fields;
+}
+
+// This test's processes that have ended and wait to be reaped: children of
+// this process, and processes of its process group (those it started and
+// theirs). Other programs' on the machine are none of its business.
 std::string unreapedProcesses(DosFileName convert)
 {
+    // Wine opens /proc/self in this very process.
+    const std::vector<std::string> self = statFields(convert, "self");
+    const std::string selfStat = readUnixFile(convert, "/proc/self/stat");
+    const std::string selfPid = selfStat.substr(0, selfStat.find(' '));
     const std::wstring proc = dosName(convert, "/proc");
     WIN32_FIND_DATAW found {};
     const HANDLE search = FindFirstFileW((proc + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return "ended processes not reaped unknown";
+    if (self.size() < 3 || selfPid.empty() || search == INVALID_HANDLE_VALUE) {
+        if (search != INVALID_HANDLE_VALUE)
+            FindClose(search);
+        return "ended processes of this test not reaped unknown";
+    }
     int unreaped = 0;
     do {
         const std::wstring_view name = found.cFileName;
         if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring_view::npos)
             continue;
-        const std::string stat = readUnixFile(convert, "/proc/" + runtime::toUtf8(name) + "/stat");
-        const auto end = stat.rfind(')');
-        unreaped += end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'Z';
+        const std::vector<std::string> fields = statFields(convert, runtime::toUtf8(name));
+        unreaped += fields.size() >= 3 && fields[0] == "Z"
+            && (fields[1] == selfPid || fields[2] == self[2]);
     } while (FindNextFileW(search, &found));
     FindClose(search);
-    return std::to_string(unreaped) + " ended processes not reaped";
+    return std::to_string(unreaped) + " ended processes of this test not reaped";
+}
+
+// A file of its own in the folder that QUOMIRA_WINE_LOG names (a Unix path,
+// see tools/wine-env), holding `text`; nothing where it names none.
+void writeWineLog(DosFileName convert, const std::string& kind, const std::string& text)
+{
+    char folder[32768] {};
+    const DWORD length = GetEnvironmentVariableA("QUOMIRA_WINE_LOG", folder, sizeof folder);
+    if (length == 0 || length >= sizeof folder)
+        return;
+    const std::wstring dosFolder = dosName(convert, folder);
+    if (dosFolder.empty())
+        return;
+    CreateDirectoryW(dosFolder.c_str(), nullptr);
+    static int count = 0;
+    const std::wstring name = dosFolder + L"\\" + runtime::exactWide(kind).value_or(L"log") + L"-"
+        + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64()) + L"-"
+        + std::to_wstring(++count) + L".txt";
+    Handle file(CreateFileW(
+        name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (file.get() != INVALID_HANDLE_VALUE)
+        WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+// Wine's own error lines ("0024:err:channel:function ...", or "err:..."
+// alone) taken out of a
+// child's standard error into the log, so that the test reads what the
+// program wrote. Nothing a program of ours writes looks like them.
+void wineErrorsApart(std::string& err, const std::wstring& program)
+{
+    const DosFileName convert = wineDosFileName();
+    if (!convert)
+        return;
+    std::string own;
+    std::string wine;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const auto end = err.find('\n', start);
+        const std::string line =
+            err.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
+        start = end == std::string::npos ? err.size() : end + 1;
+        // Without the thread's number where the process has no thread yet.
+        const auto colon = line.find(':');
+        const bool isWine = line.starts_with("err:")
+            || (colon >= 4 && colon <= 8 && line.find_first_not_of("0123456789abcdef") == colon
+                && line.compare(colon, 5, ":err:") == 0);
+        (isWine ? wine : own) += line;
+    }
+    if (wine.empty())
+        return;
+    err = own;
+    writeWineLog(convert, "err-test", runtime::toUtf8(program) + ":\n" + wine);
+}
+
+[[noreturn]] void failStart(DWORD error, const std::wstring& program)
+{
+    std::string what = "cannot start " + runtime::toUtf8(program);
+    // Where the system found the program but could not make its process, say
+    // what limits it.
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND
+        && error != ERROR_ACCESS_DENIED && error != ERROR_BAD_EXE_FORMAT) {
+        const std::string limits = wineProcessLimits();
+        if (!limits.empty())
+            what += "; " + limits;
+    }
+    fail(error, what);
 }
 
 } // namespace
@@ -270,10 +356,27 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
     startup.hStdOutput = outWrite.get() ? outWrite.get() : INVALID_HANDLE_VALUE;
     startup.hStdError = errWrite.get() ? errWrite.get() : INVALID_HANDLE_VALUE;
     PROCESS_INFORMATION started {};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-            CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started)) {
+    // Under Wine alone, a process that dies inside Wine's own start-up, before
+    // any of the program's code has run, fails the start with
+    // ERROR_INTERNAL_ERROR: that start is tried twice more, each time said and
+    // logged, so that the run's summary counts them (tools/wine-prefix).
+    // Windows never gives that error for a program that could not run; there,
+    // as for every other error, the first failure is the answer.
+    const DosFileName underWine = wineDosFileName();
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started))
+            break;
         const DWORD error = GetLastError();
-        failStart(error, program);
+        if (!underWine || error != ERROR_INTERNAL_ERROR || attempt == maxStartAttempts)
+            failStart(error, program);
+        const std::string said = "Wine itself failed to make the process of "
+            + runtime::toUtf8(program) + " (error " + std::to_string(error) + ", try "
+            + std::to_string(attempt) + " of " + std::to_string(maxStartAttempts)
+            + "), so it is started again; " + wineProcessLimits() + "\n";
+        std::fputs(said.c_str(), stderr);
+        std::fflush(stderr);
+        writeWineLog(underWine, "retry", said);
     }
     Handle process(started.hProcess);
     Handle thread(started.hThread);
@@ -312,6 +415,7 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
         drain(outRead.get(), result.out);
     errors.join();
     writer.join();
+    wineErrorsApart(result.err, program);
 
     WaitForSingleObject(process.get(), INFINITE);
     DWORD status = 0;

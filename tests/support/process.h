@@ -60,8 +60,14 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
 
 // Under Wine, the figures that explain a process that could not be made
 // (Wine then fails with error 1359 or 8): the process limits of the cgroup
-// and of the user, and how many ended processes are not yet reaped. Empty on
-// Windows.
+// and of the user, and how many ended processes of this test (its children
+// and its process group's) are not yet reaped. Empty on Windows.
+//
+// Under Wine, runProcess also starts a program again, twice at most, where
+// Wine itself failed to make its process (error 1359, before any of its code
+// ran), saying so on standard error and in the log of tools/wine-env; and it
+// moves Wine's own error lines out of the child's standard error into that
+// log.
 std::string wineProcessLimits();
 #endif
 

@@ -13,12 +13,16 @@ program=$1
 out=$2
 mkdir -p "$out"
 
-$WINE "$program" </dev/null >/dev/null 2>&1 &
+$WINE "$program" </dev/null >/dev/null 2>"$out/program-errors.txt" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 fail() {
   echo "$*" >&2
+  if [ -s "$out/program-errors.txt" ]; then
+    echo "the program's standard error:" >&2
+    sed 's/^/  /' "$out/program-errors.txt" >&2
+  fi
   exit 1
 }
 pids=""

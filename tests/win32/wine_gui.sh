@@ -5,10 +5,11 @@
 # its own, in a Wine prefix kept for these tests alone, at the given DPI. The
 # prefix's server is started with its input and output on /dev/null (Wine's
 # services keep whatever they inherit open) and stopped at the end, so that
-# nothing of Wine outlives the X server.
+# nothing of Wine outlives the X server. Wine's errors are kept as
+# tools/wine-env keeps them: the command's own go to its standard error.
 # Usage: wine_gui.sh PREFIX DPI COMMAND [ARGS...]
-#   The command sees WINE (the program to run Windows programs with) and
-#   QUOMIRA_EXPECT_DPI in its environment.
+#   The command sees WINE (the program to run Windows programs with,
+#   tools/wine-run) and QUOMIRA_EXPECT_DPI in its environment.
 set -eu
 if [ -z "${QUOMIRA_IN_XVFB:-}" ]; then
   QUOMIRA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
@@ -17,27 +18,31 @@ prefix=$1
 dpi=$2
 shift 2
 
+quomira_root=$(CDPATH='' cd -- "$(dirname -- "$0")/../.." && pwd)
 WINEPREFIX=$prefix
-WINEARCH=win64
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
-WINE=wine
+. "$quomira_root/tools/wine-env"
+# Programs are started as the other Windows tests start theirs: Wine's
+# errors apart, a start that Wine itself failed made again.
+WINE=$quomira_root/tools/wine-run
 QUOMIRA_EXPECT_DPI=$dpi
-export WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES WINE QUOMIRA_EXPECT_DPI
+export WINE QUOMIRA_EXPECT_DPI
 mkdir -p "$prefix"
-trap 'wineserver -k </dev/null >/dev/null 2>&1 || true; wineserver -w </dev/null >/dev/null 2>&1 || true' EXIT
-wineserver -p </dev/null >/dev/null 2>&1
-wine wineboot --init </dev/null >/dev/null 2>&1
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+trap wine_stop EXIT
+# The prefix made or updated, and settled, before it is changed.
+wine_stop
+wine_boot
+wine_quiet wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
 # The windows stand on Wine's virtual desktop, which places, activates,
 # minimises and restores them itself, as Windows does: on a bare X server
 # Wine would wait for a window manager on every window it hides, and a real
 # one answers in its own time. The desktop comes up with the prefix's next
 # start.
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f </dev/null >/dev/null 2>&1
-wineserver -k </dev/null >/dev/null 2>&1 || true
-wineserver -w </dev/null >/dev/null 2>&1
-wineserver -p </dev/null >/dev/null 2>&1
-wine wineboot </dev/null >/dev/null 2>&1
+wine_quiet wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+wine_quiet wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
+wine_stop
+# Then the prefix's server kept until the end, the desktop up, and a program
+# able to start another, before the command runs.
+wine_quiet wineserver -p
+wine_quiet wine wineboot
+wine_nested_start
 "$@"

@@ -93,6 +93,6 @@ TEST_CASE("the process limits that explain a failed start under Wine")
     CHECK(limits.find("pids.max ") != std::string::npos);
     CHECK(limits.find("pids.current ") != std::string::npos);
     CHECK(limits.find("ulimit -u unknown") == std::string::npos);
-    CHECK(limits.find("ended processes not reaped") != std::string::npos);
+    CHECK(limits.find("ended processes of this test not reaped") != std::string::npos);
     CHECK(limits.find("not reaped unknown") == std::string::npos);
 }

@@ -326,6 +326,25 @@ int printProcessId(const std::wstring& name)
     return 0;
 }
 
+// Waits until a process of this file name runs, and prints its id.
+int waitForProcess(const std::wstring& name)
+{
+    std::optional<PROCESSENTRY32W> process;
+    if (!waitFor([&] { return (process = processNamed(name)).has_value(); }, "the process to run"))
+        return 1;
+    std::printf("%lu\n", process->th32ProcessID);
+    return 0;
+}
+
+// Every process of the prefix: its id, its parent's and its file name.
+int printProcesses()
+{
+    for (const PROCESSENTRY32W& entry : processes())
+        std::printf("%lu %lu %s\n", entry.th32ProcessID, entry.th32ParentProcessID,
+            utf8(entry.szExeFile).c_str());
+    return 0;
+}
+
 // A program started by setup.exe itself is its child, with its rights; one
 // started through the shell is not.
 int checkParent(const std::wstring& name, DWORD setup)
@@ -364,12 +383,16 @@ int wmain(int argc, wchar_t** argv)
         status = uninstall();
     else if (command == L"pid" && argc == 3)
         status = printProcessId(argv[2]);
+    else if (command == L"running" && argc == 3)
+        status = waitForProcess(argv[2]);
+    else if (command == L"processes" && argc == 2)
+        status = printProcesses();
     else if (command == L"parent" && argc == 4)
         status = checkParent(argv[2], static_cast<DWORD>(_wtoi(argv[3])));
     else
         std::printf(
             "Usage: installer_pages page|next|close|box TITLE, press TITLE ID, uninstall, pid "
-            "NAME, or parent NAME PID\n");
+            "NAME, running NAME, processes, or parent NAME PID\n");
     std::fflush(stdout);
     return status;
 }

@@ -16,9 +16,11 @@
 #include "tests/windows/handles.h"
 #include "tests/windows/registry_key.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -97,18 +99,39 @@ struct MarkerRun
     bool inherited = false; // whether it held the test's pipe
 };
 
-// Waits until the marker started as `program` has written its file, or gives
-// up after 30 s.
+// The marker's file read whole: its three lines, each ended. Empty while it
+// cannot be opened (the marker's rename may still hold it) or is shorter.
+std::optional<std::string> wholeReport(const fs::path& ran)
+{
+    std::ifstream file(ran, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    const std::string report = text.str();
+    if (std::count(report.begin(), report.end(), '\n') < 3 || !report.ends_with('\n'))
+        return std::nullopt;
+    return report;
+}
+
+// Waits until the marker started as `program` has written its file whole,
+// or gives up after 30 s. The file's name appears before the marker has let
+// go of it, so its being there is no sign that it can be read: the wait is
+// for all three lines.
 std::optional<MarkerRun> markerRan(const std::string& program)
 {
     const fs::path ran = pathOf(program + ".ran");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(ran)) {
-        if (std::chrono::steady_clock::now() > deadline)
+    std::optional<std::string> report;
+    while (!(report = wholeReport(ran))) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            if (fs::exists(ran))
+                FAIL("the marker's file " << utf8(ran) << " never held its three lines");
             return std::nullopt;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    std::ifstream file(ran, std::ios::binary);
+    std::istringstream file(*report);
     MarkerRun run;
     std::string show, inherited;
     std::getline(file, run.commandLine);

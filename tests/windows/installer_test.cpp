@@ -1053,20 +1053,20 @@ TEST_CASE_FIXTURE(CleanMachine, "an older version over a newer one")
 {
     REQUIRE(install() == 0);
     // The copy installed says it is a newer version than this setup's.
-    setDisplayVersion(L"1.10");
+    setDisplayVersion(L"99.00");
     const auto installed = contents(defaultFolder());
     const fs::file_time_type written = fs::last_write_time(defaultFolder() / "Quomira100.exe");
     CHECK(install() == failed);
     CHECK(fs::last_write_time(defaultFolder() / "Quomira100.exe") == written);
     CHECK(contents(defaultFolder()) == installed);
-    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "1.10");
+    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "99.00");
     // Asked for, it goes through.
     CHECK(install(L" /DOWNGRADE") == 0);
-    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "1.00");
+    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == QUOMIRA_DISPLAY_VERSION);
     // An older one installed is updated without a word.
     setDisplayVersion(L"0.99");
     CHECK(install() == 0);
-    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == "1.00");
+    CHECK(utf8(uninstallValue(L"DisplayVersion").value_or(L"")) == QUOMIRA_DISPLAY_VERSION);
     REQUIRE(uninstall() == 0);
     CHECK(systemPath() == before);
 }

@@ -23,7 +23,8 @@ if [ -n "$(git -C "$source" status --porcelain --untracked-files=no)" ]; then
 else
   echo "Building $commit again in $work, to compare with $source/build/windows"
   first=$source/build/windows/packaging/windows
-  for artefact in quomira100-1.00-win64.zip quomira100-1.00-win64-setup.exe; do
+  version=$(cat "$source/build/windows/generated/display_version" 2>/dev/null || echo VERSION)
+  for artefact in "quomira100-$version-win64.zip" "quomira100-$version-win64-setup.exe"; do
     [ -f "$first/$artefact" ] || { echo "$first/$artefact is missing: make windows builds it"; exit 1; }
   done
 fi

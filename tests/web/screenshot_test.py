@@ -48,16 +48,18 @@ def main(folder, out):
     checks = page.Checks()
     os.makedirs(out, exist_ok=True)
     with page.Page(folder, width=1024, height=768) as browser:
-        browser.type_field('Y', '6')
-        browser.type_field('R', '0.1')
-        browser.type_field('A', '100')
+        typed = {'Y': '6', 'R': '0.1', 'A': '100'}
+        for name, text in typed.items():
+            browser.type_field(name, text)
         browser.element('Command1').click()
         browser.acknowledge_boxes()
         checks.equal('the line', browser.line(), '$177.15609999999998')
         browser.js('document.activeElement.blur()')
         image = Image.open(io.BytesIO(browser.driver.get_screenshot_as_png()))
         form1 = page.texts()['forms']['Form1']
-        check_drawn(checks, image, browser, [c['name'] for c in form1['controls']]
+        # Every control shows text but a field left empty.
+        check_drawn(checks, image, browser, [c['name'] for c in form1['controls']
+                                             if c['kind'] != 'textBox' or c['name'] in typed]
                     + [item['name'] for item in form1['menu']] + ['Form1-title'], 'main form')
         # The fields are white boxes, set off from the form's face.
         fields = [c['name'] for c in form1['controls'] if c['kind'] == 'textBox']

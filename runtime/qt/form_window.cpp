@@ -3,6 +3,7 @@
 
 #include "runtime/qt/form_window.h"
 
+#include "runtime/qt/keys.h"
 #include "runtime/qt/picture_box.h"
 #include "runtime/qt/text_box.h"
 
@@ -15,41 +16,6 @@
 #include <QPushButton>
 
 namespace runtime::qt {
-
-namespace {
-
-// A Qt key as the forms' rules see it.
-KeyPress toKeyPress(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    KeyPress press { .shift = bool(modifiers & Qt::ShiftModifier),
-        .alt = bool(modifiers & Qt::AltModifier),
-        .control = bool(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) };
-    const int key = event.key();
-    if (key == Qt::Key_Tab) {
-        press.key = Key::Tab;
-    } else if (key == Qt::Key_Backtab) {
-        press.key = Key::Tab;
-        press.shift = true;
-    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        press.key = Key::Enter;
-    } else if (key == Qt::Key_Escape) {
-        press.key = Key::Escape;
-    } else if (key == Qt::Key_Space) {
-        press.key = Key::Space;
-    } else if (key == Qt::Key_F10) {
-        press.key = Key::F10;
-    } else if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        press.key = Key::Character;
-        press.character = static_cast<char>('a' + (key - Qt::Key_A));
-    } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        press.key = Key::Character;
-        press.character = static_cast<char>('0' + (key - Qt::Key_0));
-    }
-    return press;
-}
-
-} // namespace
 
 // Reports to the form what happens to its window and controls.
 class FormWindow::Events final : public QObject

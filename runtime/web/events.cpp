@@ -10,44 +10,17 @@
 // the forms would drop.
 
 #include "runtime/web/form_window.h"
+#include "runtime/web/keys.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
-#include <cctype>
-
 using emscripten::val;
 using runtime::web::FormWindow;
 using runtime::web::formWindow;
+using runtime::web::toKeyPress;
 
 namespace {
-
-runtime::KeyPress toKeyPress(const val& event)
-{
-    runtime::KeyPress press;
-    press.shift = event["shift"].as<bool>();
-    press.alt = event["alt"].as<bool>();
-    press.control = event["control"].as<bool>();
-    const std::string key = event["key"].as<std::string>();
-    if (key == "Tab")
-        press.key = runtime::Key::Tab;
-    else if (key == "Enter")
-        press.key = runtime::Key::Enter;
-    else if (key == "Escape")
-        press.key = runtime::Key::Escape;
-    else if (key == " ")
-        press.key = runtime::Key::Space;
-    else if (key == "F10")
-        press.key = runtime::Key::F10;
-    // The letter or digit the key types in the user's layout, as the desktop
-    // matches access keys: event.key, not the key's place (event.code),
-    // which names the letter of that place on a US keyboard.
-    else if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]))) {
-        press.key = runtime::Key::Character;
-        press.character = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-    }
-    return press;
-}
 
 std::string formKey(int id, const val& event)
 {

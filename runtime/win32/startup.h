@@ -21,9 +21,6 @@ void startThread();
 // the program ends. Returns the exit status.
 int startProgram(const ProjectDescription& project);
 
-// The key of a key-down message as the forms see it.
-KeyPress toKeyPress(const MSG& message);
-
 // Hands one message to its window. A key in a form goes to the form first
 // (Tab, Enter, Escape, access keys, F10: the rules of every form); what the
 // form leaves goes to the dialog keys of the system and then to the control.

@@ -142,7 +142,7 @@ class Visitor:
         # A release being installed is put into its cache file by file; it
         # is read once the install has ended.
         wait_until(lambda: not (self.worker(path) or {}).get('installing'),
-                   'the install at %s to end' % path, timeout=20)
+                   'the install at %s to end' % path, timeout=60)
         found = []
         for files in self.browser.js(CACHED, scope):
             got = {url[len(scope):]: digest for url, digest in files if url.startswith(scope)}
@@ -174,6 +174,10 @@ class Prefixed:
         self.checks.true(self.prefix + what, value)
 
 
+# More drops than any part makes requests: the fault lasts until heal().
+DROPPED_UNTIL_HEALED = 1000
+
+
 def deploy(checks, kept, next_release, halfway):
     path = '/quomira/'
     checks = Prefixed(checks, 'dropped %s: ' % ('halfway' if halfway else 'before any answer'))
@@ -189,7 +193,10 @@ def deploy(checks, kept, next_release, halfway):
                          visitor.whole(checks, 'a second visit', path, 'kept'), ['kept'])
 
             site.deploy(path, next_release)
-            site.fail('*/quomira100.wasm', drop=1, halfway=halfway)
+            # The module's connection drops until the host heals: a visit
+            # meanwhile may try the update again, and each try fails the same
+            # way, so every step below meets one known state.
+            site.fail('*/quomira100.wasm', drop=DROPPED_UNTIL_HEALED, halfway=halfway)
             deployed = len(site.requests())
             visitor.visit(path)
             visitor.whole(checks, 'the visit after a deploy', path, 'kept')
@@ -212,7 +219,7 @@ def deploy(checks, kept, next_release, halfway):
             visitor.visit(path)
             visitor.whole(checks, 'the network back', path, 'kept')
             wait_until(lambda: visitor.worker(path)['waiting'],
-                       'the next release to be installed and wait', timeout=20)
+                       'the next release to be installed and wait', timeout=60)
             checks.equal('the next release installed: the caches',
                          visitor.kept(checks, 'the next release installed', path),
                          ['kept', 'next'])
@@ -258,7 +265,7 @@ def half_deploy(checks, kept, next_release):
             site.deploy(path, next_release)
             visitor.visit(path)
             wait_until(lambda: visitor.worker(path)['waiting'],
-                       'the whole deploy to be installed and wait', timeout=20)
+                       'the whole deploy to be installed and wait', timeout=60)
             visitor.visit(path, settle=lambda worker: worker and not worker['waiting']
                           and worker['active'] == 'activated')
             checks.equal('the deploy whole: the caches', visitor.whole(

@@ -22,6 +22,7 @@
 # make web-package  the web page as a .zip for a static host
 # make test-cross  the layers without Qt for i386 and s390x, tested under qemu-user
 # make test-arches  the same for arm64, armhf, ppc64el and riscv64
+# make ci-deps  installs what every CI step needs, all at once
 # Every target works in a folder whose path has spaces. What each writes
 # stays inside this tree, but for the tests' scratch folders under TMPDIR
 # (/tmp unless set; each removed when its test ends) and the X servers'
@@ -84,10 +85,18 @@ WEB_PYTHON := /usr/bin/python3
 
 .PHONY: run test test-asan test-noqt build deps test-deps package package-identity bench fuzz soak
 .PHONY: windows test-windows windows-package repro-windows web test-web web-package web-npm
-.PHONY: repro-check debian-build-check
+.PHONY: repro-check debian-build-check ci-deps
 
 deps:
 	@$(call install_deps,$(BUILD_PACKAGES))
+
+# Every package of the CI steps (.ci/run) before any of them starts, so that
+# no step's test runs while another step's packages are being installed.
+ci-deps:
+	@$(call install_deps,$(sort $(TEST_PACKAGES) $(NOQT_PACKAGES) $(REPRO_PACKAGES) $(FUZZ_PACKAGES) \
+	  $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES) $(REPRO_WINDOWS_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES) \
+	  $(CROSS_PACKAGES) $(foreach arch,$(CROSS_ARCHES),$(call cross_compiler,$(arch))) \
+	  $(if $(filter 0,$(shell id -u)),$(DEBIAN_CHECK_PACKAGES))))
 
 test-deps: deps
 	@$(call install_deps,$(TEST_PACKAGES))

@@ -145,6 +145,10 @@ hear "$Label1 text."
 
 # Each move is heard only once the text typed before it is in its field; the
 # Tabs that make it are counted from the description (tab_keys).
+# Orca speaks a move only while it is still where the focus is: on a busy
+# machine it may reach a move's event only after the next move, and then says
+# only where the focus ended. So each move is heard before the next, or a move
+# back to where Orca last spoke would be heard as nothing.
 xdotool type --delay 10 6
 xdotool key $(tab_keys Y R)
 hear "$Label2 text."
@@ -199,7 +203,9 @@ EOF
 # A press with an amount that is no number: its warning is spoken as a
 # message box, its title and then its prompt, then the line. No window manager gives the focus back when
 # the box closes, so the test does.
-xdotool key $(tab_keys Picture1 A back) ctrl+a
+xdotool key $(tab_keys Picture1 A back)
+hear "$Label3 text."
+xdotool key ctrl+a
 xdotool type --delay 10 lots
 xdotool key $(tab_keys A Command1)
 hear "$Command1 push button."
@@ -216,7 +222,9 @@ hear "$Form1 frame."
 hear "$Command1 push button."
 
 # A press that prints nothing: back to the years field, "05" for the year.
-xdotool key $(tab_keys Command1 Y back) ctrl+a
+xdotool key $(tab_keys Command1 Y back)
+hear "$Label1 text."
+xdotool key ctrl+a
 xdotool type --delay 10 05
 xdotool key $(tab_keys Y Command1)
 hear "$Command1 push button."

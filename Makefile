@@ -215,7 +215,8 @@ windows-package: windows
 
 # The Windows release of make windows compared byte for byte with one built
 # from a clone of the last commit in another folder, time zone and umask
-# (build/repro-windows; with changes not committed, from two clones).
+# (build/repro-windows; with changes not committed, from two clones), and
+# no file of either .zip naming a folder of either build.
 repro-windows: windows
 	@$(call install_deps,$(REPRO_WINDOWS_PACKAGES))
 	@sh tests/windows/repro_check.sh . build/repro-windows

@@ -18,7 +18,8 @@ need() {
 # The server takes a display number that is free as it binds it
 # (-displayfd), so that servers started at once, by this suite or by anything
 # else on the machine, never take the same one (xvfb-run -a looks first and
-# takes later); only a client with its cookie may connect.
+# takes later); only a client with its cookie may connect. Its screen is
+# $x_screen if the test sets it, else 800x600 at 24 bits.
 in_xvfb() {
   need Xvfb xvfb xauth xauth od coreutils
   [ -n "${QUOMIRA_IN_XVFB:-}" ] && return 0
@@ -28,7 +29,7 @@ in_xvfb() {
   printf 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' \
     "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" | xauth -q -f "$x_dir/auth" nmerge - ||
     fail "xauth could not write $x_dir/auth"
-  Xvfb -displayfd 3 -auth "$x_dir/auth" -nolisten tcp -noreset -screen 0 800x600x24 \
+  Xvfb -displayfd 3 -auth "$x_dir/auth" -nolisten tcp -noreset -screen 0 "${x_screen:-800x600x24}" \
     3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
   x_server=$!
   # The server writes the number, and a new line, once it takes connections.

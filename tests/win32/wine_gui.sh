@@ -11,9 +11,16 @@
 #   The command sees WINE (the program to run Windows programs with,
 #   tools/wine-run) and QUOMIRA_EXPECT_DPI in its environment.
 set -eu
-if [ -z "${QUOMIRA_IN_XVFB:-}" ]; then
-  QUOMIRA_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
-fi
+fail() {
+  echo "$(basename -- "$0"): $*" >&2
+  exit 1
+}
+# An X server of its own (tests/support/x_program.sh), so that tests with
+# prefixes of their own run side by side.
+pids=""
+x_screen=1024x768x24
+. "$(dirname -- "$0")/../support/x_program.sh"
+in_xvfb sh "$0" "$@"
 prefix=$1
 dpi=$2
 shift 2

@@ -122,6 +122,17 @@ class Visitor:
     def worker(self, path):
         return self.browser.js(WORKER, self.site.url(path))
 
+    def settled(self, path, since, what):
+        """The worker at `path` as it is once the module has been asked for
+        after the host's request number `since` and no install runs: one
+        reading, as the browser may start another try of the update (a
+        visit's own) at any time after."""
+        def ended():
+            worker = self.worker(path)
+            asked = path + 'quomira100.wasm' in self.site.requests()[since:]
+            return worker if asked and not worker['installing'] else None
+        return wait_until(ended, what)
+
     def whole(self, checks, step, path, release):
         """The page open is `release` ('kept' or 'next') whole, and every
         cache of its scope holds one release whole."""
@@ -200,12 +211,9 @@ def deploy(checks, kept, next_release, halfway):
             deployed = len(site.requests())
             visitor.visit(path)
             visitor.whole(checks, 'the visit after a deploy', path, 'kept')
-            wait_until(lambda: path + 'quomira100.wasm' in site.requests()[deployed:]
-                       and not visitor.worker(path)['installing'],
-                       'the next release\'s module to be dropped and its install to end')
-            checks.equal('the install of the next release failed: the worker',
-                         visitor.worker(path),
-                         {'installing': False, 'waiting': False, 'active': 'activated'})
+            checks.equal('the install of the next release failed: the worker', visitor.settled(
+                path, deployed, 'the next release\'s module to be dropped and its install to end'),
+                {'installing': False, 'waiting': False, 'active': 'activated'})
             checks.equal('after the dropped module: the caches',
                          visitor.kept(checks, 'after the dropped module', path), ['kept'])
 
@@ -255,11 +263,9 @@ def half_deploy(checks, kept, next_release):
             deployed = len(site.requests())
             visitor.visit(path)
             visitor.whole(checks, 'halfway through a deploy', path, 'kept')
-            wait_until(lambda: path + 'quomira100.wasm' in site.requests()[deployed:]
-                       and not visitor.worker(path)['installing'],
-                       'the install from the half-deployed folder to end')
-            checks.equal('halfway through a deploy: the worker', visitor.worker(path),
-                         {'installing': False, 'waiting': False, 'active': 'activated'})
+            checks.equal('halfway through a deploy: the worker', visitor.settled(
+                path, deployed, 'the install from the half-deployed folder to end'),
+                {'installing': False, 'waiting': False, 'active': 'activated'})
             checks.equal('halfway through a deploy: the caches',
                          visitor.kept(checks, 'halfway through a deploy', path), ['kept'])
             site.deploy(path, next_release)

@@ -19,7 +19,8 @@ releases only.
   kept release stays, nothing of the half is kept;
 - two copies under one origin: each works offline after both were visited.
 
-Arguments: the page's folder, the next release's folder."""
+Arguments: the page's folder, the next release's folder, and the names of
+the parts to run (PARTS; every part when none is named)."""
 
 import hashlib
 import os
@@ -329,23 +330,35 @@ def two_copies(checks, kept, next_release):
             visitor.close()
 
 
-def main(kept, next_release):
+# Each part by the name a test gives it, with the words its failures start
+# with; each runs in a browser profile of its own, from a host of its own,
+# so that the parts run side by side.
+PARTS = {
+    'drop_before_answer': ('a deploy, the module\'s connection dropped before any answer',
+                           lambda *folders: deploy(*folders, halfway=False)),
+    'drop_halfway': ('a deploy, the module\'s connection dropped halfway through',
+                     lambda *folders: deploy(*folders, halfway=True)),
+    'half_deploy': ('a deploy caught halfway', half_deploy),
+    'host_errors': ('errors of the host', errors),
+    'two_copies': ('two copies on one origin', two_copies),
+}
+
+
+def main(kept, next_release, names):
     checks = page.Checks()
-    parts = (('a deploy, the module\'s connection dropped before any answer',
-              lambda *folders: deploy(*folders, halfway=False)),
-             ('a deploy, the module\'s connection dropped halfway through',
-              lambda *folders: deploy(*folders, halfway=True)),
-             ('a deploy caught halfway', half_deploy), ('errors of the host', errors),
-             ('two copies on one origin', two_copies))
-    for name, part in parts:
+    for name in names:
+        if name not in PARTS:
+            page.fail('no part of the release suite is named %r (%s)' % (name, ', '.join(PARTS)))
+    for name in names or PARTS:
+        what, part = PARTS[name]
         # A wait that fails ends its part (having said what it waited for);
         # the other parts still run.
         try:
             part(checks, kept, next_release)
         except SystemExit:
-            checks.failures.append('%s: ended by the wait above' % name)
+            checks.failures.append('%s: ended by the wait above' % what)
     checks.done()
 
 
 if __name__ == '__main__':
-    main(*sys.argv[1:3])
+    main(sys.argv[1], sys.argv[2], sys.argv[3:])

@@ -11,6 +11,7 @@ SEO 100 with its desktop and its mobile settings (their Performance is
 measured by make bench). The npm packages are those of package-lock.json,
 installed by make test-web; QUOMIRA_NODE_MODULES names their folder."""
 
+import concurrent.futures
 import json
 import os
 import subprocess
@@ -128,10 +129,12 @@ def axe_audits(checks, folder, source):
                                 False)
 
 
-def lighthouse(checks, folder, modules):
+def lighthouse(checks, folder, modules, meanwhile):
+    """Lighthouse with each preset, one after the other, while meanwhile()
+    runs; the scores are checked once both have ended."""
     categories = ['accessibility', 'best-practices', 'seo']
     with host.static_host(folder) as server, tempfile.TemporaryDirectory() as work:
-        for preset in ('desktop', 'mobile'):
+        def run(preset):
             out = os.path.join(work, preset + '.json')
             flags = '--headless=new --disable-gpu' + (' --no-sandbox' if os.geteuid() == 0 else '')
             command = ['node', os.path.join(modules, 'lighthouse', 'cli', 'index.js'),
@@ -140,23 +143,28 @@ def lighthouse(checks, folder, modules):
                        '--chrome-path=' + page.tool('chromium'), '--chrome-flags=' + flags]
             if preset == 'desktop':
                 command.append('--preset=desktop')
-            run = subprocess.run(command, capture_output=True, text=True, timeout=240,
-                                 env=dict(os.environ, HOME=work))
-            if run.returncode != 0 or not os.path.exists(out):
-                checks.true('Lighthouse %s ended with %d: %s' % (preset, run.returncode,
-                                                                 run.stderr[-2000:]), False)
-                continue
-            with open(out) as report:
-                report = json.load(report)
-            for category in categories:
-                result = report['categories'][category]
-                score = round((result['score'] or 0) * 100)
-                failing = [ref['id'] for ref in result['auditRefs'] if ref['weight'] > 0
-                           and (report['audits'][ref['id']]['score'] or 0) < 1]
-                print('Lighthouse %s %s: %d' % (preset, category, score))
-                checks.equal('Lighthouse %s %s (failing: %s)' % (preset, category,
-                                                                ', '.join(failing) or 'none'),
-                             score, 100)
+            return out, subprocess.run(command, capture_output=True, text=True, timeout=240,
+                                       env=dict(os.environ, HOME=work))
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=1) as pool:
+            runs = [(preset, pool.submit(run, preset)) for preset in ('desktop', 'mobile')]
+            meanwhile()
+            for preset, ran in runs:
+                out, ran = ran.result()
+                if ran.returncode != 0 or not os.path.exists(out):
+                    checks.true('Lighthouse %s ended with %d: %s' % (preset, ran.returncode,
+                                                                     ran.stderr[-2000:]), False)
+                    continue
+                with open(out) as report:
+                    report = json.load(report)
+                for category in categories:
+                    result = report['categories'][category]
+                    score = round((result['score'] or 0) * 100)
+                    failing = [ref['id'] for ref in result['auditRefs'] if ref['weight'] > 0
+                               and (report['audits'][ref['id']]['score'] or 0) < 1]
+                    print('Lighthouse %s %s: %d' % (preset, category, score))
+                    checks.equal('Lighthouse %s %s (failing: %s)' % (
+                        preset, category, ', '.join(failing) or 'none'), score, 100)
 
 
 def main(folder):
@@ -164,8 +172,8 @@ def main(folder):
     modules = node_modules()
     with open(os.path.join(modules, 'axe-core', 'axe.min.js')) as source:
         source = source.read()
-    axe_audits(checks, folder, source)
-    lighthouse(checks, folder, modules)
+    # Lighthouse's browsers and axe-core's run side by side.
+    lighthouse(checks, folder, modules, lambda: axe_audits(checks, folder, source))
     checks.done()
 
 

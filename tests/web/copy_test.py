@@ -26,9 +26,10 @@ def menu_items(browser):
 
 def main(folder):
     checks = page.Checks()
+    # One browser for each minimum font size; the page loaded afresh for
+    # each part.
     with page.Page(folder) as browser:
-        browser.driver.execute_cdp_cmd('Browser.grantPermissions', {
-            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        grant_clipboard(browser)
         presses = (('Ctrl+C', '1', '$110', lambda: browser.chord(Keys.CONTROL, 'c')),
                    ('Copy from the right click menu', '2', '$121',
                     lambda: ActionChains(browser.driver).context_click(
@@ -66,9 +67,18 @@ def main(folder):
         checks.equal('Escape closes the menu', menu_items(browser), [])
         checks.equal('Escape copies nothing', browser.driver.execute_async_script(READ),
                      '(nothing copied)')
-    long_line(folder, checks)
-    refused(folder, checks)
+        browser.load()
+        long_line(browser, checks, 'at the default font', cut=False)
+        refused(browser, folder, checks)
+    with page.Page(folder, minimum_font_size=18) as browser:
+        grant_clipboard(browser)
+        long_line(browser, checks, 'at a minimum font size of 18 px', cut=True)
     checks.done()
+
+
+def grant_clipboard(browser):
+    browser.driver.execute_cdp_cmd('Browser.grantPermissions', {
+        'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
 
 
 SHOWN = """var e = document.getElementById('Picture1'), s = getComputedStyle(e);
@@ -76,35 +86,31 @@ return [e.textContent, e.classList.contains('cut'), s.textOverflow,
         e.scrollWidth > e.clientWidth, parseFloat(s.fontSize)];"""
 
 
-def long_line(folder, checks):
+def long_line(browser, checks, how, cut):
     """The line of six years at 0.1 on 1e300, too wide for the box at the
-    box's own font size."""
+    box's own font size: shown smaller, or cut where the browser's minimum
+    font size keeps it from shrinking."""
     line = '$1.7715610000000002e+300'
-    for how, minimum, cut in (('at the default font', 0, False),
-                              ('at a minimum font size of 18 px', 18, True)):
-        with page.Page(folder, minimum_font_size=minimum) as browser:
-            browser.driver.execute_cdp_cmd('Browser.grantPermissions', {
-                'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
-            start = browser.js('return parseFloat(getComputedStyle('
-                               'document.getElementById("Picture1")).fontSize)')
-            browser.type_field('Y', '6')
-            browser.type_field('R', '0.1')
-            browser.type_field('A', '1e300')
-            browser.element('Command1').click()
-            browser.acknowledge_boxes()
-            text, marked, overflow, wider, size = browser.js(SHOWN)
-            checks.equal(how + ': the box holds the whole line', text, line)
-            checks.equal(how + ': the line is marked as cut', marked, cut)
-            checks.equal(how + ': the cut is shown with an ellipsis', overflow,
-                         'ellipsis' if cut else 'clip')
-            if not cut:
-                checks.true(how + ': the line fits the box', not wider)
-                checks.true(how + ': the line is shown smaller (%s px, from %s px)' % (size, start),
-                            size < start)
-            browser.chord(Keys.SHIFT, Keys.TAB)
-            browser.chord(Keys.CONTROL, 'c')
-            checks.equal(how + ': Copy copies the whole line',
-                         browser.driver.execute_async_script(READ), line)
+    start = browser.js('return parseFloat(getComputedStyle('
+                       'document.getElementById("Picture1")).fontSize)')
+    browser.type_field('Y', '6')
+    browser.type_field('R', '0.1')
+    browser.type_field('A', '1e300')
+    browser.element('Command1').click()
+    browser.acknowledge_boxes()
+    text, marked, overflow, wider, size = browser.js(SHOWN)
+    checks.equal(how + ': the box holds the whole line', text, line)
+    checks.equal(how + ': the line is marked as cut', marked, cut)
+    checks.equal(how + ': the cut is shown with an ellipsis', overflow,
+                 'ellipsis' if cut else 'clip')
+    if not cut:
+        checks.true(how + ': the line fits the box', not wider)
+        checks.true(how + ': the line is shown smaller (%s px, from %s px)' % (size, start),
+                    size < start)
+    browser.chord(Keys.SHIFT, Keys.TAB)
+    browser.chord(Keys.CONTROL, 'c')
+    checks.equal(how + ': Copy copies the whole line',
+                 browser.driver.execute_async_script(READ), line)
 
 
 REFUSAL = """var n = document.querySelector('.copy-refused');
@@ -124,22 +130,24 @@ navigator.clipboard.writeText = function (text) {
 };"""
 
 
-def refused(folder, checks):
+def refused(browser, folder, checks):
     """The asynchronous clipboard's write denied: the old call copies; where
     the browser refuses that too (the page's document.execCommand made to
     answer false, as a browser that keeps it from the page does), the page
     says so in words just below the box, and the words go when the focus
     leaves it. The clipboard is read once the copy has been tried: a page
-    that may read it may write it too."""
-    for how, old_call, copied in (('the old call copies', True, True),
-                                  ('the old call refused as well', False, False)):
-        with page.static_server(folder) as base, \
-                page.Page(folder, url=base + 'index.html') as browser:
-            origin = base.split('/quomira/')[0]
+    that may read it may write it too. The page from a static host, as
+    the permissions are an origin's, loaded afresh for each case."""
+    with page.static_server(folder) as base:
+        origin = base.split('/quomira/')[0]
+        browser.url = base + 'index.html'
 
-            def permit(name, setting):
-                browser.driver.execute_cdp_cmd('Browser.setPermission', {
-                    'permission': {'name': name}, 'setting': setting, 'origin': origin})
+        def permit(name, setting):
+            browser.driver.execute_cdp_cmd('Browser.setPermission', {
+                'permission': {'name': name}, 'setting': setting, 'origin': origin})
+        for how, old_call, copied in (('the old call copies', True, True),
+                                      ('the old call refused as well', False, False)):
+            browser.load()
             permit('clipboard-read', 'granted')
             browser.driver.execute_async_script(CLEAR)
             permit('clipboard-read', 'denied')

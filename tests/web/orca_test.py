@@ -30,7 +30,7 @@ import sys
 import tempfile
 import time
 
-TOOLS = {'xvfb-run': 'xvfb', 'dbus-run-session': 'dbus-bin', 'orca': 'orca', 'unshare': 'util-linux',
+TOOLS = {'Xvfb': 'xvfb', 'xauth': 'xauth', 'dbus-run-session': 'dbus-bin', 'orca': 'orca', 'unshare': 'util-linux',
          'xdotool': 'xdotool', 'pulseaudio': 'pulseaudio', 'pactl': 'pulseaudio-utils',
          'speech-dispatcher': 'speech-dispatcher', 'espeak-ng': 'espeak-ng'}
 
@@ -40,19 +40,62 @@ def fail(message):
     sys.exit(1)
 
 
+def x_server(folder):
+    """An Xvfb of its own, on a display number it takes as it binds it
+    (-displayfd), so that servers started at once, by this suite or by
+    anything else on the machine, never take the same one; only a client
+    with its cookie (in folder/auth) may connect. Gives the server and its
+    display once it takes connections."""
+    auth = os.path.join(folder, 'auth')
+    # One MIT-MAGIC-COOKIE-1 for any display number (family and number left
+    # open), as the number is known only once the server runs.
+    cookie = 'ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 %s\n' % (
+        os.urandom(16).hex())
+    merged = subprocess.run(['xauth', '-q', '-f', auth, 'nmerge', '-'], input=cookie, text=True,
+                            capture_output=True)
+    if merged.returncode != 0:
+        fail('xauth could not write %s: %s' % (auth, merged.stderr))
+    read, write = os.pipe()
+    with open(os.path.join(folder, 'xvfb.log'), 'w') as log:
+        server = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-auth', auth, '-nolisten',
+                                   'tcp', '-noreset', '-screen', '0', '1024x768x24'],
+                                  pass_fds=(write,), stdout=log, stderr=log)
+    os.close(write)
+    # The server writes the number, and a new line, once it takes connections.
+    with os.fdopen(read) as numbers:
+        number = numbers.readline().strip()
+    if not number.isdigit():
+        server.wait()
+        with open(os.path.join(folder, 'xvfb.log')) as log:
+            fail('Xvfb ended (status %s) before it took connections: %s' % (
+                server.returncode, log.read()[-2000:]))
+    return server, ':' + number
+
+
 def inside_session():
     """Runs this test again in a virtual X server and a session bus of its
-    own, unless it already runs in them."""
+    own, unless it already runs in them, and exits with its status."""
     for tool, package in TOOLS.items():
         if not shutil.which(tool):
             fail('%s is missing: make test-web installs the Debian package %s' % (tool, package))
     if os.environ.get('QUOMIRA_ORCA_SESSION'):
         return
-    env = dict(os.environ, QUOMIRA_ORCA_SESSION='1')
-    for name in ('AT_SPI_BUS_ADDRESS', 'DBUS_SESSION_BUS_ADDRESS'):
-        env.pop(name, None)
-    os.execvpe('xvfb-run', ['xvfb-run', '-a', '-s', '-screen 0 1024x768x24',
-                            'dbus-run-session', '--', sys.executable] + sys.argv, env)
+    folder = tempfile.mkdtemp(prefix='quomira-orca-x-')
+    try:
+        server, display = x_server(folder)
+        try:
+            env = dict(os.environ, QUOMIRA_ORCA_SESSION='1', DISPLAY=display,
+                       XAUTHORITY=os.path.join(folder, 'auth'))
+            for name in ('AT_SPI_BUS_ADDRESS', 'DBUS_SESSION_BUS_ADDRESS'):
+                env.pop(name, None)
+            status = subprocess.run(['dbus-run-session', '--', sys.executable] + sys.argv,
+                                    env=env).returncode
+        finally:
+            server.terminate()
+            server.wait()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    sys.exit(status)
 
 
 inside_session()

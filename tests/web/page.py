@@ -112,7 +112,11 @@ class Page:
     """One browser with the page open."""
 
     def __init__(self, folder, url=None, width=800, height=600, minimum_font_size=0,
-                 wait_ready=True):
+                 wait_ready=True, unthrottled_frames=False):
+        """unthrottled_frames: a frame drawn as soon as one is asked for,
+        not at the next tick of a 60 Hz clock, for a suite that makes
+        thousands of presses, each box of which comes a frame after it is
+        shown."""
         self.folder = os.path.abspath(folder)
         self.profile = tempfile.mkdtemp(prefix='quomira-web-profile-')
         options = webdriver.ChromeOptions()
@@ -124,6 +128,8 @@ class Page:
             options.add_argument(argument)
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')
+        if unthrottled_frames:
+            options.add_argument('--disable-frame-rate-limit')
         if minimum_font_size:
             options.add_experimental_option(
                 'prefs', {'webkit.webprefs.minimum_font_size': minimum_font_size})

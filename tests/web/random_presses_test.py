@@ -4,6 +4,7 @@
 called from the test: the line, the boxes in their order and the repaired
 fields, against the native quomira on the same texts."""
 
+import concurrent.futures
 import random
 import sys
 
@@ -88,13 +89,17 @@ def main(folder):
     quomira = page.native_quomira()
     checks = page.Checks()
     inputs = cases(20261222)
-    with page.Page(folder) as browser:
-        browser.driver.set_script_timeout(300)
-        results = browser.driver.execute_async_script(RUN, inputs)
+    # The native quomira answers the same texts meanwhile.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        natives = pool.map(lambda texts: page.native_press(quomira, *texts), inputs)
+        with page.Page(folder, unthrottled_frames=True) as browser:
+            browser.driver.set_script_timeout(300)
+            results = browser.driver.execute_async_script(RUN, inputs)
+        natives = list(natives)
     checks.equal('presses made', len(results), len(inputs))
     printed = 0
-    for (years, rate, amount), (line, boxes, fields) in zip(inputs, results):
-        native_line, native_boxes = page.native_press(quomira, years, rate, amount)
+    for (years, rate, amount), (line, boxes, fields), (native_line, native_boxes) in zip(
+            inputs, results, natives):
         what = 'press %r %r %r' % (years, rate, amount)
         checks.equal(what + ': line', line, native_line)
         checks.equal(what + ': boxes', boxes, native_boxes)

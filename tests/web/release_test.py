@@ -19,7 +19,8 @@ releases only.
   kept release stays, nothing of the half is kept;
 - two copies under one origin: each works offline after both were visited.
 
-Arguments: the page's folder, the next release's folder."""
+Arguments: the page's folder, the next release's folder, and the names of
+the parts to run (PARTS; every part when none is named)."""
 
 import hashlib
 import os
@@ -122,6 +123,17 @@ class Visitor:
     def worker(self, path):
         return self.browser.js(WORKER, self.site.url(path))
 
+    def settled(self, path, since, what):
+        """The worker at `path` as it is once the module has been asked for
+        after the host's request number `since` and no install runs: one
+        reading, as the browser may start another try of the update (a
+        visit's own) at any time after."""
+        def ended():
+            worker = self.worker(path)
+            asked = path + 'quomira100.wasm' in self.site.requests()[since:]
+            return worker if asked and not worker['installing'] else None
+        return wait_until(ended, what)
+
     def whole(self, checks, step, path, release):
         """The page open is `release` ('kept' or 'next') whole, and every
         cache of its scope holds one release whole."""
@@ -200,12 +212,9 @@ def deploy(checks, kept, next_release, halfway):
             deployed = len(site.requests())
             visitor.visit(path)
             visitor.whole(checks, 'the visit after a deploy', path, 'kept')
-            wait_until(lambda: path + 'quomira100.wasm' in site.requests()[deployed:]
-                       and not visitor.worker(path)['installing'],
-                       'the next release\'s module to be dropped and its install to end')
-            checks.equal('the install of the next release failed: the worker',
-                         visitor.worker(path),
-                         {'installing': False, 'waiting': False, 'active': 'activated'})
+            checks.equal('the install of the next release failed: the worker', visitor.settled(
+                path, deployed, 'the next release\'s module to be dropped and its install to end'),
+                {'installing': False, 'waiting': False, 'active': 'activated'})
             checks.equal('after the dropped module: the caches',
                          visitor.kept(checks, 'after the dropped module', path), ['kept'])
 
@@ -255,11 +264,9 @@ def half_deploy(checks, kept, next_release):
             deployed = len(site.requests())
             visitor.visit(path)
             visitor.whole(checks, 'halfway through a deploy', path, 'kept')
-            wait_until(lambda: path + 'quomira100.wasm' in site.requests()[deployed:]
-                       and not visitor.worker(path)['installing'],
-                       'the install from the half-deployed folder to end')
-            checks.equal('halfway through a deploy: the worker', visitor.worker(path),
-                         {'installing': False, 'waiting': False, 'active': 'activated'})
+            checks.equal('halfway through a deploy: the worker', visitor.settled(
+                path, deployed, 'the install from the half-deployed folder to end'),
+                {'installing': False, 'waiting': False, 'active': 'activated'})
             checks.equal('halfway through a deploy: the caches',
                          visitor.kept(checks, 'halfway through a deploy', path), ['kept'])
             site.deploy(path, next_release)
@@ -323,23 +330,35 @@ def two_copies(checks, kept, next_release):
             visitor.close()
 
 
-def main(kept, next_release):
+# Each part by the name a test gives it, with the words its failures start
+# with; each runs in a browser profile of its own, from a host of its own,
+# so that the parts run side by side.
+PARTS = {
+    'drop_before_answer': ('a deploy, the module\'s connection dropped before any answer',
+                           lambda *folders: deploy(*folders, halfway=False)),
+    'drop_halfway': ('a deploy, the module\'s connection dropped halfway through',
+                     lambda *folders: deploy(*folders, halfway=True)),
+    'half_deploy': ('a deploy caught halfway', half_deploy),
+    'host_errors': ('errors of the host', errors),
+    'two_copies': ('two copies on one origin', two_copies),
+}
+
+
+def main(kept, next_release, names):
     checks = page.Checks()
-    parts = (('a deploy, the module\'s connection dropped before any answer',
-              lambda *folders: deploy(*folders, halfway=False)),
-             ('a deploy, the module\'s connection dropped halfway through',
-              lambda *folders: deploy(*folders, halfway=True)),
-             ('a deploy caught halfway', half_deploy), ('errors of the host', errors),
-             ('two copies on one origin', two_copies))
-    for name, part in parts:
+    for name in names:
+        if name not in PARTS:
+            page.fail('no part of the release suite is named %r (%s)' % (name, ', '.join(PARTS)))
+    for name in names or PARTS:
+        what, part = PARTS[name]
         # A wait that fails ends its part (having said what it waited for);
         # the other parts still run.
         try:
             part(checks, kept, next_release)
         except SystemExit:
-            checks.failures.append('%s: ended by the wait above' % name)
+            checks.failures.append('%s: ended by the wait above' % what)
     checks.done()
 
 
 if __name__ == '__main__':
-    main(*sys.argv[1:3])
+    main(sys.argv[1], sys.argv[2], sys.argv[3:])

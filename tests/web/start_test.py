@@ -6,6 +6,7 @@ module is ready runs once it is; and a page that cannot start says so in
 words, in place of its forms, with the focus on the notice: its module or
 script missing, a module or a script of another release, a damaged
 module, a script that does not run, a start-up form that fails to be built. The console keeps the cause.
+Every case in one browser, the page loaded afresh from an emptied cache.
 
 Arguments: the page's folder, the next release's, the folder of the program
 whose form fails to be built."""
@@ -29,29 +30,39 @@ def fill(browser):
                    name, text)
 
 
-def between_script_and_module(checks, folder):
+def between_script_and_module(checks, browser, folder):
     """The module held back by the host until the program's script has run
     and the click is made."""
     held = threading.Event()
     with release_host.ReleaseHost({'/quomira/': folder}) as site:
         site.fail('*/quomira100.wasm', hold=held)
         try:
-            with page.Page(folder, url=site.url('/quomira/index.html'),
-                           wait_ready=False) as browser:
-                wait_until(lambda: browser.js('return !!(window.webForms && webForms.events)')
-                           and '/quomira/quomira100.wasm' in site.requests(),
-                           'the program\'s script to run and ask for its module')
-                fill(browser)
-                browser.element('Command1').click()
-                checks.true('the click came before the module was ready', not browser.js(
-                    'return document.documentElement.dataset.ready'))
-                held.set()
-                browser.wait_ready()
-                wait_until(browser.line, 'the command clicked before the module to run')
-                checks.equal('the command clicked between the script and the module',
-                             browser.line(), LINE)
+            fresh_page(browser, site.url('/quomira/index.html'))
+            wait_until(lambda: browser.js('return !!(window.webForms && webForms.events)')
+                       and '/quomira/quomira100.wasm' in site.requests(),
+                       'the program\'s script to run and ask for its module')
+            fill(browser)
+            browser.element('Command1').click()
+            checks.true('the click came before the module was ready', not browser.js(
+                'return document.documentElement.dataset.ready'))
+            held.set()
+            browser.wait_ready()
+            wait_until(browser.line, 'the command clicked before the module to run')
+            checks.equal('the command clicked between the script and the module',
+                         browser.line(), LINE)
         finally:
             held.set()
+
+
+def fresh_page(browser, url):
+    """The page at url in the one browser of the test, loaded afresh: the
+    page before it gone, nothing of it in the browser's cache (a host of a
+    case before may have had the same port) or left in its console."""
+    browser.driver.get('about:blank')
+    browser.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+    browser.driver.get_log('browser')
+    browser.url = url
+    browser.load(wait_ready=False)
 
 
 def mixed_folder(folder, replacements):
@@ -81,7 +92,7 @@ def notice(browser, what):
         ' ready: document.documentElement.dataset.ready || ""}')
 
 
-def cannot_start(checks, folder, next_release, unbuilt):
+def cannot_start(checks, browser, folder, next_release, unbuilt):
     with open(os.path.join(next_release, 'quomira100.wasm'), 'rb') as data:
         other_module = data.read()
     with open(os.path.join(folder, 'quomira100.wasm'), 'rb') as data:
@@ -114,21 +125,20 @@ def cannot_start(checks, folder, next_release, unbuilt):
             with release_host.ReleaseHost({'/quomira/': served}) as site:
                 if missing:
                     site.fail(missing, status=404)
-                with page.Page(folder, url=site.url('/quomira/index.html'),
-                               wait_ready=False) as browser:
-                    said = notice(browser, what)
-                    checks.equal(what + ': the heading', said['heading'],
-                                 browser.js('return document.title') + ' could not start.')
-                    checks.true('%s: the notice says %r and "Reload the page": %r'
-                                % (what, words, said['text']),
-                                words in said['text'] and 'Reload the page' in said['text'])
-                    checks.equal(what + ': the focus on the button', said['focus'], 'Reload the page')
-                    checks.equal(what + ': the button', said['button'], 'Reload the page')
-                    checks.equal(what + ': the page never was ready', said['ready'], '')
-                    logged = [entry['message'] for entry in browser.driver.get_log('browser')
-                              if entry['level'] == 'SEVERE']
-                    checks.true('%s: the console keeps %r: %r' % (what, cause, logged),
-                                any(cause in message for message in logged))
+                fresh_page(browser, site.url('/quomira/index.html'))
+                said = notice(browser, what)
+                checks.equal(what + ': the heading', said['heading'],
+                             browser.js('return document.title') + ' could not start.')
+                checks.true('%s: the notice says %r and "Reload the page": %r'
+                            % (what, words, said['text']),
+                            words in said['text'] and 'Reload the page' in said['text'])
+                checks.equal(what + ': the focus on the button', said['focus'], 'Reload the page')
+                checks.equal(what + ': the button', said['button'], 'Reload the page')
+                checks.equal(what + ': the page never was ready', said['ready'], '')
+                logged = [entry['message'] for entry in browser.driver.get_log('browser')
+                          if entry['level'] == 'SEVERE']
+                checks.true('%s: the console keeps %r: %r' % (what, cause, logged),
+                            any(cause in message for message in logged))
     finally:
         for mixed in made:
             shutil.rmtree(mixed)
@@ -136,8 +146,9 @@ def cannot_start(checks, folder, next_release, unbuilt):
 
 def main(folder, next_release, unbuilt):
     checks = page.Checks()
-    between_script_and_module(checks, folder)
-    cannot_start(checks, folder, next_release, unbuilt)
+    with page.Page(folder, url='about:blank', wait_ready=False) as browser:
+        between_script_and_module(checks, browser, folder)
+        cannot_start(checks, browser, folder, next_release, unbuilt)
     checks.done()
 
 

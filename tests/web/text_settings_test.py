@@ -6,7 +6,8 @@ About and a message box alike; the default font size scales the whole form;
 at 320 CSS pixels nothing needs scrolling sideways; with a touch screen
 every target is 24 pixels each way at least; in the dark scheme and in
 forced colours each control shows where the focus is. Writes screenshots of
-each row to OUT_DIR (text-settings-ROW.png)."""
+each row to OUT_DIR (text-settings-ROW.png). One browser for each set of
+its profile's settings, in which each row loads the page afresh."""
 
 import io
 import os
@@ -150,81 +151,113 @@ def focus_shown(checks, browser, what):
     browser.keys(Keys.ESCAPE)
 
 
-def main(folder, out):
-    checks = page.Checks()
-    os.makedirs(out, exist_ok=True)
+def browsers(folder):
+    """open(prefs): the page loaded afresh in a browser of those settings of
+    its profile, at none of the emulations a row before it set; one browser
+    for each set of settings, all closed by close()."""
+    opened = {}
 
-    with open_browser(folder) as browser:
-        nothing_cut(checks, browser, 'default', out)
-        normal_width = form_width(browser)
-    with open_browser(folder, {'default_font_size': 24}) as browser:
-        checks.true('a default font of 24 px scales the form by 1.5: %.1f px against %.1f px'
-                    % (form_width(browser), normal_width),
-                    abs(form_width(browser) / normal_width - 1.5) < 0.02)
-        nothing_cut(checks, browser, 'default font 24 px', out)
-    with open_browser(folder, {'minimum_font_size': 18}) as browser:
-        nothing_cut(checks, browser, 'minimum font 18 px', out)
-    with open_browser(folder) as browser:
-        browser.js('var s = new CSSStyleSheet(); s.replaceSync(arguments[0]);'
-                   ' document.adoptedStyleSheets = [s];', SPACING)
-        nothing_cut(checks, browser, 'text spacing', out)
+    def open_page(prefs=None):
+        key = tuple(sorted((prefs or {}).items()))
+        browser = opened.get(key)
+        if browser is None:
+            browser = opened[key] = open_browser(folder, prefs)
+            return browser
+        for command, arguments in (('Emulation.clearDeviceMetricsOverride', {}),
+                                   ('Emulation.setEmulatedMedia', {'features': []}),
+                                   ('Emulation.setTouchEmulationEnabled', {'enabled': False})):
+            browser.driver.execute_cdp_cmd(command, arguments)
+        browser.load()
+        return browser
+
+    def close():
+        for browser in opened.values():
+            browser.close()
+    return open_page, close
+
+
+def rows(checks, open_page, out):
+    browser = open_page()
+    nothing_cut(checks, browser, 'default', out)
+    normal_width = form_width(browser)
+    browser = open_page({'default_font_size': 24})
+    checks.true('a default font of 24 px scales the form by 1.5: %.1f px against %.1f px'
+                % (form_width(browser), normal_width),
+                abs(form_width(browser) / normal_width - 1.5) < 0.02)
+    nothing_cut(checks, browser, 'default font 24 px', out)
+    browser = open_page({'minimum_font_size': 18})
+    nothing_cut(checks, browser, 'minimum font 18 px', out)
+    browser = open_page()
+    browser.js('var s = new CSSStyleSheet(); s.replaceSync(arguments[0]);'
+               ' document.adoptedStyleSheets = [s];', SPACING)
+    nothing_cut(checks, browser, 'text spacing', out)
 
     for what, prefs, spacing in (('320 px', {}, False),
                                  ('320 px, minimum font 18 px, text spacing',
                                   {'minimum_font_size': 18}, True)):
-        with open_browser(folder, prefs) as browser:
-            browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-                'width': 320, 'height': 640, 'deviceScaleFactor': 1, 'mobile': False})
-            if spacing:
-                browser.js('var s = new CSSStyleSheet(); s.replaceSync(arguments[0]);'
-                           ' document.adoptedStyleSheets = [s];', SPACING)
-            scroll, width = nothing_cut(checks, browser, what, out)
-            checks.true('%s: the page is %d px wide in a window of %d' % (what, scroll, width),
-                        scroll <= width)
+        browser = open_page(prefs)
+        browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 320, 'height': 640, 'deviceScaleFactor': 1, 'mobile': False})
+        if spacing:
+            browser.js('var s = new CSSStyleSheet(); s.replaceSync(arguments[0]);'
+                       ' document.adoptedStyleSheets = [s];', SPACING)
+        scroll, width = nothing_cut(checks, browser, what, out)
+        checks.true('%s: the page is %d px wide in a window of %d' % (what, scroll, width),
+                    scroll <= width)
 
     # About at the largest text a user may set in a desktop's window: inside
     # the window, nothing to scroll sideways, its focused OK in view.
-    with open_browser(folder, {'minimum_font_size': 24}) as browser:
-        what = '1280 px, minimum font 24 px, text spacing'
-        browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': 1280, 'height': 800, 'deviceScaleFactor': 1, 'mobile': False})
-        browser.js('var s = new CSSStyleSheet(); s.replaceSync(arguments[0]);'
-                   ' document.adoptedStyleSheets = [s];', SPACING)
-        browser.js('document.getElementById("About").click()')
-        wait_until(lambda: browser.focused() == 'cmdOK', 'About\'s OK to have the focus')
-        about, focus, scroll, room = browser.js(
-            'function at(e) { var r = e.getBoundingClientRect();'
-            ' return [r.left, r.top, r.right, r.bottom].map(Math.round); }'
-            ' return [at(document.getElementById("frmAbout")), at(document.activeElement),'
-            ' document.documentElement.scrollWidth, [innerWidth, innerHeight]]')
-        checks.true('%s: About at %r, not inside the window %r' % (what, about, room),
-                    about[0] >= 0 and about[2] <= room[0])
-        checks.true('%s: the page is %d px wide in a window of %d' % (what, scroll, room[0]),
-                    scroll <= room[0])
-        checks.true('%s: the focused OK at %r, out of the window %r' % (what, focus, room),
-                    focus[0] >= 0 and focus[1] >= 0 and focus[2] <= room[0]
-                    and focus[3] <= room[1])
-        checks.equal('%s: texts cut' % what, browser.js(CUT), [])
+    browser = open_page({'minimum_font_size': 24})
+    what = '1280 px, minimum font 24 px, text spacing'
+    browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': 1280, 'height': 800, 'deviceScaleFactor': 1, 'mobile': False})
+    browser.js('var s = new CSSStyleSheet(); s.replaceSync(arguments[0]);'
+               ' document.adoptedStyleSheets = [s];', SPACING)
+    browser.js('document.getElementById("About").click()')
+    wait_until(lambda: browser.focused() == 'cmdOK', 'About\'s OK to have the focus')
+    about, focus, scroll, room = browser.js(
+        'function at(e) { var r = e.getBoundingClientRect();'
+        ' return [r.left, r.top, r.right, r.bottom].map(Math.round); }'
+        ' return [at(document.getElementById("frmAbout")), at(document.activeElement),'
+        ' document.documentElement.scrollWidth, [innerWidth, innerHeight]]')
+    checks.true('%s: About at %r, not inside the window %r' % (what, about, room),
+                about[0] >= 0 and about[2] <= room[0])
+    checks.true('%s: the page is %d px wide in a window of %d' % (what, scroll, room[0]),
+                scroll <= room[0])
+    checks.true('%s: the focused OK at %r, out of the window %r' % (what, focus, room),
+                focus[0] >= 0 and focus[1] >= 0 and focus[2] <= room[0]
+                and focus[3] <= room[1])
+    checks.equal('%s: texts cut' % what, browser.js(CUT), [])
 
-    with open_browser(folder) as browser:
-        browser.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
-                                       {'enabled': True, 'maxTouchPoints': 1})
-        checks.true('a touch screen is a coarse pointer',
-                    browser.js('return matchMedia("(pointer: coarse)").matches'))
-        for name, width, height in browser.js(TARGETS):
-            checks.true('touch: %s is %.1f x %.1f px, under 24' % (name, width, height),
-                        width >= 24 and height >= 24)
-        show_about(browser)
-        for name, width, height in browser.js(TARGETS):
-            checks.true('touch, About: %s is %.1f x %.1f px, under 24' % (name, width, height),
-                        width >= 24 and height >= 24)
+    browser = open_page()
+    browser.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                   {'enabled': True, 'maxTouchPoints': 1})
+    checks.true('a touch screen is a coarse pointer',
+                browser.js('return matchMedia("(pointer: coarse)").matches'))
+    for name, width, height in browser.js(TARGETS):
+        checks.true('touch: %s is %.1f x %.1f px, under 24' % (name, width, height),
+                    width >= 24 and height >= 24)
+    show_about(browser)
+    for name, width, height in browser.js(TARGETS):
+        checks.true('touch, About: %s is %.1f x %.1f px, under 24' % (name, width, height),
+                    width >= 24 and height >= 24)
 
     for what, features in (('dark', [{'name': 'prefers-color-scheme', 'value': 'dark'}]),
                            ('forced colours', [{'name': 'forced-colors', 'value': 'active'}])):
-        with open_browser(folder) as browser:
-            browser.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': features})
-            nothing_cut(checks, browser, what, out)
-            focus_shown(checks, browser, what)
+        browser = open_page()
+        browser.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': features})
+        nothing_cut(checks, browser, what, out)
+        focus_shown(checks, browser, what)
+
+
+def main(folder, out):
+    checks = page.Checks()
+    os.makedirs(out, exist_ok=True)
+    open_page, close = browsers(folder)
+    try:
+        rows(checks, open_page, out)
+    finally:
+        close()
     checks.done()
 
 

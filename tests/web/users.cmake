@@ -15,12 +15,10 @@ foreach(test IN ITEMS text_settings audit offline orca)
     ENVIRONMENT "QUOMIRA_NODE_MODULES=${QUOMIRA_NODE_MODULES};PYTHONDONTWRITEBYTECODE=1")
 endforeach()
 # Orca with Firefox too. Each Orca test runs an Orca of its own (its own
-# process namespace, home, runtime folder and bus), so they run side by side;
-# they start their X servers with xvfb-run -a, one at a time
-# (tests/CMakeLists.txt).
+# process namespace, home, runtime folder and bus) on an X server of its own,
+# whose display number it takes as it binds it, so they run side by side.
 add_test(NAME web_orca_test_firefox
   COMMAND ${QUOMIRA_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py ${QUOMIRA_WEB_DIR}
     ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(web_orca_test_firefox PROPERTIES LABELS system TIMEOUT 300
   ENVIRONMENT "QUOMIRA_NODE_MODULES=${QUOMIRA_NODE_MODULES};PYTHONDONTWRITEBYTECODE=1;QUOMIRA_BROWSER=firefox")
-set_property(TEST web_orca_test web_orca_test_firefox APPEND PROPERTY RESOURCE_LOCK xvfb_run)

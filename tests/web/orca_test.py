@@ -227,9 +227,7 @@ class Orca:
                 offset = normal(new[at]).index(text, offset) + len(text)
             return at + 1
         try:
-            # A browser and Orca on a busy machine may take their time; what
-            # is never spoken is what fails, so the wait is generous.
-            count = wait_until(said, 'Orca to speak %r (%s)' % (texts, what), timeout=60)
+            count = wait_until(said, 'Orca to speak %r (%s)' % (texts, what), timeout=20)
         except SystemExit:
             print('Orca said after the last utterance heard:\n  ' +
                   '\n  '.join(self.spoken()[self.heard:]), file=sys.stderr)

@@ -90,8 +90,8 @@ WEB_PYTHON := /usr/bin/python3
 deps:
 	@$(call install_deps,$(BUILD_PACKAGES))
 
-# Every package of the CI steps (.ci/run) before any of them starts, so that
-# no step's test runs while another step's packages are being installed.
+# Every package of the CI steps (.ci/run) before any of them starts: one
+# apt-get for the whole run on a fresh machine, where each step would run its own.
 ci-deps:
 	@$(call install_deps,$(sort $(TEST_PACKAGES) $(NOQT_PACKAGES) $(REPRO_PACKAGES) $(FUZZ_PACKAGES) \
 	  $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES) $(REPRO_WINDOWS_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES) \

@@ -9,8 +9,9 @@ include(ExternalProject)
 set(QUOMIRA_NATIVE_DIR ${PROJECT_BINARY_DIR}/native CACHE PATH
   "Where the native command line that the Windows and web builds are compared with is built")
 set(QUOMIRA_NATIVE_QUOMIRA ${QUOMIRA_NATIVE_DIR}/cli/quomira)
-# The Windows and the web build may bring it up to date at the same time (CI
-# runs them side by side): each configures and builds it holding a lock on it.
+# The Windows and the web build may bring it up to date at the same time
+# (make test-windows and make test-web at once): each configures and builds
+# it holding a lock on it.
 find_program(QUOMIRA_FLOCK flock REQUIRED)
 set(native_locked ${QUOMIRA_FLOCK} ${QUOMIRA_NATIVE_DIR}.lock)
 # The toolchain of this build is not the native one's: its configure gets

@@ -92,11 +92,14 @@ deps:
 
 # Every package of the CI steps (.ci/run) before any of them starts: one
 # apt-get for the whole run on a fresh machine, where each step would run its own.
+# As root with DEBIAN_CHECK_CACHE set, the chroot of make debian-build-check too,
+# made or brought up to date there.
 ci-deps:
 	@$(call install_deps,$(sort $(TEST_PACKAGES) $(NOQT_PACKAGES) $(REPRO_PACKAGES) $(FUZZ_PACKAGES) \
 	  $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES) $(REPRO_WINDOWS_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES) \
 	  $(CROSS_PACKAGES) $(foreach arch,$(CROSS_ARCHES),$(call cross_compiler,$(arch))) \
 	  $(if $(filter 0,$(shell id -u)),$(DEBIAN_CHECK_PACKAGES))))
+	@if [ "$$(id -u)" -eq 0 ] && [ -n "$${DEBIAN_CHECK_CACHE:-}" ]; then sh tools/debian-build-check --prepare; fi
 
 test-deps: deps
 	@$(call install_deps,$(TEST_PACKAGES))
@@ -152,6 +155,7 @@ repro-check:
 
 # The distribution's build in a minimal chroot (tools/debian-build-check);
 # it says why when the machine does not allow it (no root, no debootstrap).
+# DEBIAN_CHECK_CACHE=FOLDER keeps the chroot there between runs.
 debian-build-check:
 	@if [ "$$(id -u)" -eq 0 ]; then $(call install_deps,$(DEBIAN_CHECK_PACKAGES)); fi
 	@sh tools/debian-build-check

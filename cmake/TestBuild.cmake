@@ -35,3 +35,31 @@ function(quomira_test_code)
     endif()
   endforeach()
 endfunction()
+
+# quomira_fuzz_replay(TARGET LIBRARIES...): a doctest suite that replays the
+# fuzz target TARGET (fuzz/TARGET.cpp) on its seed corpus and its kept
+# regression cases. fuzz/replay_test.cpp, the same for every target, is
+# compiled once per build (the library fuzz_replay); the folders it reads come
+# from a source written here for each target.
+function(quomira_fuzz_replay target)
+  set(fuzz ${PROJECT_SOURCE_DIR}/fuzz)
+  if(NOT TARGET fuzz_replay)
+    add_library(fuzz_replay OBJECT ${fuzz}/replay_test.cpp)
+    target_link_libraries(fuzz_replay PRIVATE quomira::doctest)
+    target_compile_definitions(fuzz_replay PRIVATE DOCTEST_CONFIG_REQUIRE_STRINGIFICATION_FOR_ALL_USED_TYPES)
+    quomira_test_code(fuzz_replay)
+  endif()
+  set(folders ${CMAKE_CURRENT_BINARY_DIR}/${target}_folders.cpp)
+  file(CONFIGURE OUTPUT ${folders} CONTENT
+"// The folders that fuzz/replay_test.cpp replays for ${target}.
+extern const char fuzzCorpus[] = \"${fuzz}/corpus/${target}\";
+extern const char fuzzRegressions[] = \"${fuzz}/regressions/${target}\";
+")
+  if(EMSCRIPTEN)
+    quomira_add_node_doctest(${target}_replay SOURCES ${fuzz}/${target}.cpp ${folders}
+      LIBRARIES fuzz_replay ${ARGN})
+  else()
+    quomira_add_doctest(${target}_replay SOURCES ${fuzz}/${target}.cpp ${folders}
+      LIBRARIES fuzz_replay ${ARGN})
+  endif()
+endfunction()

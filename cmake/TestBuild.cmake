@@ -11,12 +11,23 @@
 # other, as options of the whole tree. On WebAssembly the test programs are
 # linked without the release link's wasm-opt passes and JS minifying; the page
 # and the variants of it that the browser tests load keep the release link.
+# Where such a build asks for debug information in its flags (a
+# distribution's -g, for the debug symbols of the programs it installs), the
+# tests' own code is compiled without it (-g0): the test programs are not
+# installed, so nothing reads theirs, and it costs a third of their compile.
+# Debug and RelWithDebInfo builds, where a developer runs the tests under a
+# debugger, keep it.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" quomira_test_build_type)
 set(quomira_test_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${quomira_test_build_type}}")
 if(quomira_test_flags MATCHES "(^| )-O([2-9]|s|z|fast)( |$)")
   set(QUOMIRA_TEST_OPTIMISATION -O1)
 else()
   set(QUOMIRA_TEST_OPTIMISATION "")
+endif()
+set(quomira_test_debug_info "")
+if(QUOMIRA_TEST_OPTIMISATION AND quomira_test_flags MATCHES "(^| )-g[^ ]*( |$)"
+    AND NOT quomira_test_build_type MATCHES "^(DEBUG|RELWITHDEBINFO)$")
+  set(quomira_test_debug_info -g0)
 endif()
 
 # quomira_test_code(TARGET...): each target is test code (a test, its support
@@ -28,6 +39,10 @@ function(quomira_test_code)
       # its output format).
       target_compile_options(${target} PRIVATE
         $<$<COMPILE_LANGUAGE:CXX>:${QUOMIRA_TEST_OPTIMISATION}>)
+      if(quomira_test_debug_info)
+        target_compile_options(${target} PRIVATE
+          $<$<COMPILE_LANGUAGE:CXX>:${quomira_test_debug_info}>)
+      endif()
       get_target_property(type ${target} TYPE)
       if(EMSCRIPTEN AND type STREQUAL "EXECUTABLE")
         target_link_options(${target} PRIVATE ${QUOMIRA_TEST_OPTIMISATION})

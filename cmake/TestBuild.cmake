@@ -106,18 +106,3 @@ function(quomira_qt_test_headers target)
     set_property(GLOBAL PROPERTY QUOMIRA_QT_TEST_PCH_OWNER ${target})
   endif()
 endfunction()
-
-# quomira_doctest_main(TARGET): the object library of doctest's own main and
-# runner (tests/support/doctest_main.cpp, which holds nothing but doctest's
-# implementation). doctest's headers are system headers, so no warning comes
-# from them at any level; where the build does not fortify (Windows,
-# WebAssembly: _FORTIFY_SOURCE is glibc's) optimising them checks nothing, and
-# they are compiled at -O0.
-function(quomira_doctest_main target)
-  add_library(${target} OBJECT ${PROJECT_SOURCE_DIR}/tests/support/doctest_main.cpp)
-  target_link_libraries(${target} PUBLIC quomira::doctest)
-  quomira_test_code(${target})
-  if(QUOMIRA_TEST_OPTIMISATION AND (WIN32 OR EMSCRIPTEN))
-    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0>)
-  endif()
-endfunction()

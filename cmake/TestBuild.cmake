@@ -78,31 +78,3 @@ extern const char fuzzRegressions[] = \"${fuzz}/regressions/${target}\";
       LIBRARIES fuzz_replay ${ARGN})
   endif()
 endfunction()
-
-# quomira_qt_test_headers(TARGET): with QUOMIRA_TEST_PCH, the Qt tests'
-# third-party headers (Qt's own, never the project's) as one precompiled
-# header, made with the first Qt test and reused by the others, as their
-# flags are the same. A test that uses a header it does not include still
-# fails in every build with QUOMIRA_TEST_PCH off: a distribution's build
-# (dpkg-buildflags, no preset) compiles every test that way.
-set(QUOMIRA_QT_TEST_HEADERS <QAbstractButton> <QAccessible> <QAction> <QApplication> <QClipboard>
-  <QColor> <QDialog> <QImage> <QLabel> <QLineEdit> <QMainWindow> <QMenu> <QMenuBar> <QMessageBox>
-  <QPushButton> <QRect> <QScopeGuard> <QSignalSpy> <QTest> <QTimer> <QWidget>)
-function(quomira_qt_test_headers target)
-  if(NOT QUOMIRA_TEST_PCH)
-    return()
-  endif()
-  # The tests include their own moc output; AUTOMOC's file of the target is
-  # empty and would only spend time loading the header.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-  # A header that cannot be used is an error, not a quiet full parse.
-  target_compile_options(${target} PRIVATE -Winvalid-pch)
-  get_property(owner GLOBAL PROPERTY QUOMIRA_QT_TEST_PCH_OWNER)
-  if(owner)
-    target_precompile_headers(${target} REUSE_FROM ${owner})
-  else()
-    target_precompile_headers(${target} PRIVATE ${QUOMIRA_QT_TEST_HEADERS})
-    set_property(GLOBAL PROPERTY QUOMIRA_QT_TEST_PCH_OWNER ${target})
-  endif()
-endfunction()

@@ -17,6 +17,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+// The target's seed corpus and kept regression cases: each replay program
+// links this file, compiled once, with a source of its own naming them
+// (quomira_fuzz_folders in cmake/TestBuild.cmake).
+extern const char fuzzCorpus[];
+extern const char fuzzRegressions[];
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -36,10 +42,10 @@ std::vector<fs::path> filesIn(const fs::path& folder)
 
 TEST_CASE("replays the corpus and the regression cases")
 {
-    const auto corpus = filesIn(FUZZ_CORPUS);
+    const auto corpus = filesIn(fuzzCorpus);
     CHECK_FALSE(corpus.empty());
     auto files = corpus;
-    const auto regressions = filesIn(FUZZ_REGRESSIONS);
+    const auto regressions = filesIn(fuzzRegressions);
     files.insert(files.end(), regressions.begin(), regressions.end());
     for (const fs::path& file : files) {
         const std::string name =

@@ -356,6 +356,9 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
     startup.hStdOutput = outWrite.get() ? outWrite.get() : INVALID_HANDLE_VALUE;
     startup.hStdError = errWrite.get() ? errWrite.get() : INVALID_HANDLE_VALUE;
     PROCESS_INFORMATION started {};
+    // The program gets no console: its streams are the ones above, and no
+    // program under test reads or writes a console. (Under Wine, a console
+    // of its own would be a conhost.exe process for every start.)
     // Under Wine alone, a process that dies inside Wine's own start-up, before
     // any of the program's code has run, fails the start with
     // ERROR_INTERNAL_ERROR: that start is tried twice more, each time said and
@@ -365,7 +368,7 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
     const DosFileName underWine = wineDosFileName();
     for (int attempt = 1;; ++attempt) {
         if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started))
+                DETACHED_PROCESS, nullptr, nullptr, &startup, &started))
             break;
         const DWORD error = GetLastError();
         if (!underWine || error != ERROR_INTERNAL_ERROR || attempt == maxStartAttempts)

@@ -38,18 +38,23 @@ trap wine_stop EXIT
 # The prefix made or updated, and settled, before it is changed.
 wine_stop
 wine_boot
-wine_quiet wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
-# The windows stand on Wine's virtual desktop, which places, activates,
-# minimises and restores them itself, as Windows does: on a bare X server
-# Wine would wait for a window manager on every window it hides, and a real
-# one answers in its own time. The desktop comes up with the prefix's next
-# start.
-wine_quiet wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
-wine_quiet wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
-wine_stop
-# Then the prefix's server kept until the end, the desktop up, and a program
-# able to start another, before the command runs.
+# Then the prefix's server kept until the end. The windows stand on Wine's
+# virtual desktop, which places, activates, minimises and restores them
+# itself, as Windows does: on a bare X server Wine would wait for a window
+# manager on every window it hides, and a real one answers in its own time.
+# The desktop, and each program, read the DPI and the desktop when they
+# start, and none has started yet: the desktop comes with the first program
+# that shows a window. The three values go in with one program.
 wine_quiet wineserver -p
+settings=$prefix/drive_c/windows/temp/quomira-gui.reg
+mkdir -p "${settings%/*}"
+printf '%s\r\n' REGEDIT4 '' '[HKEY_CURRENT_USER\Control Panel\Desktop]' \
+  "\"LogPixels\"=dword:$(printf '%08x' "$dpi")" '' '[HKEY_CURRENT_USER\Software\Wine\Explorer]' \
+  '"Desktop"="Default"' '' '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]' '"Default"="1024x768"' \
+  >"$settings"
+wine_quiet wine reg import 'C:\windows\temp\quomira-gui.reg'
+rm -f "$settings"
+# And a program able to start another, before the command runs.
 wine_quiet wine wineboot
 wine_nested_start
 "$@"

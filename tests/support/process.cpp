@@ -318,6 +318,36 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     return runProcess(widen(program), wide, options);
 }
 
+bool startProcess(const wchar_t* program, std::wstring& commandLine, bool inheritHandles,
+    DWORD flags, STARTUPINFOW& startup, PROCESS_INFORMATION& started)
+{
+    // Under Wine alone, a process that dies inside Wine's own start-up, before
+    // any of the program's code has run, fails the start with
+    // ERROR_INTERNAL_ERROR: that start is tried twice more, each time said and
+    // logged, so that the run's summary counts them (tools/wine-prefix).
+    // Windows never gives that error for a program that could not run; there,
+    // as for every other error, the first failure is the answer.
+    const DosFileName underWine = wineDosFileName();
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessW(program, commandLine.data(), nullptr, nullptr, inheritHandles, flags,
+                nullptr, nullptr, &startup, &started))
+            return true;
+        const DWORD error = GetLastError();
+        if (!underWine || error != ERROR_INTERNAL_ERROR || attempt == maxStartAttempts) {
+            SetLastError(error);
+            return false;
+        }
+        const std::string said = "Wine itself failed to make the process of "
+            + runtime::toUtf8(program ? std::wstring(program) : commandLine) + " (error "
+            + std::to_string(error) + ", try " + std::to_string(attempt) + " of "
+            + std::to_string(maxStartAttempts) + "), so it is started again; " + wineProcessLimits()
+            + "\n";
+        std::fputs(said.c_str(), stderr);
+        std::fflush(stderr);
+        writeWineLog(underWine, "retry", said);
+    }
+}
+
 ProcessResult runProcess(const std::wstring& program, const std::vector<std::wstring>& arguments,
     const ProcessOptions& options)
 {
@@ -359,28 +389,8 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
     // The program gets no console: its streams are the ones above, and no
     // program under test reads or writes a console. (Under Wine, a console
     // of its own would be a conhost.exe process for every start.)
-    // Under Wine alone, a process that dies inside Wine's own start-up, before
-    // any of the program's code has run, fails the start with
-    // ERROR_INTERNAL_ERROR: that start is tried twice more, each time said and
-    // logged, so that the run's summary counts them (tools/wine-prefix).
-    // Windows never gives that error for a program that could not run; there,
-    // as for every other error, the first failure is the answer.
-    const DosFileName underWine = wineDosFileName();
-    for (int attempt = 1;; ++attempt) {
-        if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                DETACHED_PROCESS, nullptr, nullptr, &startup, &started))
-            break;
-        const DWORD error = GetLastError();
-        if (!underWine || error != ERROR_INTERNAL_ERROR || attempt == maxStartAttempts)
-            failStart(error, program);
-        const std::string said = "Wine itself failed to make the process of "
-            + runtime::toUtf8(program) + " (error " + std::to_string(error) + ", try "
-            + std::to_string(attempt) + " of " + std::to_string(maxStartAttempts)
-            + "), so it is started again; " + wineProcessLimits() + "\n";
-        std::fputs(said.c_str(), stderr);
-        std::fflush(stderr);
-        writeWineLog(underWine, "retry", said);
-    }
+    if (!startProcess(program.c_str(), commandLine, true, DETACHED_PROCESS, startup, started))
+        failStart(GetLastError(), program);
     Handle process(started.hProcess);
     Handle thread(started.hThread);
     inRead.reset();

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace testsupport {
 
 // Where the child's standard output goes.
@@ -69,6 +73,13 @@ ProcessResult runProcess(const std::wstring& program, const std::vector<std::wst
 // moves Wine's own error lines out of the child's standard error into that
 // log.
 std::string wineProcessLimits();
+
+// CreateProcessW for a test that starts a process itself (no security
+// attributes, environment or folder of its own), with the same second and
+// third try as runProcess where Wine itself failed to make the process.
+// False, with GetLastError() set, where the start failed.
+bool startProcess(const wchar_t* program, std::wstring& commandLine, bool inheritHandles,
+    DWORD flags, STARTUPINFOW& startup, PROCESS_INFORMATION& started);
 #endif
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 // Quomira100.exe asked for its help or version, or given an unknown option:
 // it has no console, so it answers in a box and starts no window.
 #include "app/version_info.h"
+#include "tests/support/process.h"
 #include "tests/win32/fixture.h"
 
 #include <chrono>
@@ -74,8 +75,7 @@ TEST_CASE("help, version and an unknown option are answered in a box")
         STARTUPINFOW startup {};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION started {};
-        REQUIRE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-            nullptr, &startup, &started));
+        REQUIRE(testsupport::startProcess(nullptr, command, false, 0, startup, started));
         Found found { started.dwProcessId };
         const bool shown = gui::pumpUntil([&] {
             found.box = nullptr;

@@ -25,6 +25,7 @@
 // wider than it (a check box less its box).
 
 #include "runtime/host/wide_text_win.h"
+#include "tests/support/process.h"
 
 #include <chrono>
 #include <cstdio>
@@ -278,8 +279,8 @@ int uninstall()
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process {};
-    if (!CreateProcessW(
-            nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    std::wstring commandLine = command;
+    if (!testsupport::startProcess(nullptr, commandLine, false, 0, startup, process)) {
         std::printf("cannot start %s (error %lu)\n", utf8(command).c_str(), GetLastError());
         return 100;
     }

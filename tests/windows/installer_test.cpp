@@ -106,6 +106,29 @@ bool uninstallKeyExists()
     return true;
 }
 
+// Whether the program that QuietUninstallString starts (its first,
+// quoted, word) is there.
+bool uninstallerExists()
+{
+    const auto quiet = uninstallValue(L"QuietUninstallString");
+    if (!quiet || !quiet->starts_with(L'"'))
+        return false;
+    const std::size_t end = quiet->find(L'"', 1);
+    return end != std::wstring::npos && fs::exists(fs::path(quiet->substr(1, end - 1)));
+}
+
+void removeUninstallKey()
+{
+    const std::wstring key(uninstallKey);
+    const std::wstring parent = key.substr(0, key.rfind(L'\\'));
+    HKEY opened = nullptr;
+    REQUIRE(RegOpenKeyExW(
+                HKEY_LOCAL_MACHINE, parent.c_str(), 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, &opened)
+        == ERROR_SUCCESS);
+    RegDeleteTreeW(opened, key.substr(parent.size() + 1).c_str());
+    RegCloseKey(opened);
+}
+
 // The system PATH as stored, %...% unexpanded, with its type.
 struct SystemPath
 {
@@ -163,8 +186,7 @@ DWORD runCommandLine(std::wstring commandLine)
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process {};
-    REQUIRE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-        nullptr, &startup, &process));
+    REQUIRE(testsupport::startProcess(nullptr, commandLine, false, 0, startup, process));
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
@@ -184,8 +206,7 @@ HANDLE startCommandLine(std::wstring commandLine)
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process {};
-    REQUIRE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-        nullptr, &startup, &process));
+    REQUIRE(testsupport::startProcess(nullptr, commandLine, false, 0, startup, process));
     CloseHandle(process.hThread);
     return process.hProcess;
 }
@@ -203,8 +224,8 @@ public:
         std::wstring commandLine = L"\"" + self + L"\"";
         STARTUPINFOW startup {};
         startup.cb = sizeof startup;
-        REQUIRE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
-            CREATE_SUSPENDED, nullptr, nullptr, &startup, &process_));
+        REQUIRE(testsupport::startProcess(
+            nullptr, commandLine, false, CREATE_SUSPENDED, startup, process_));
     }
     HeldProcess(const HeldProcess&) = delete;
     HeldProcess& operator=(const HeldProcess&) = delete;
@@ -352,8 +373,13 @@ struct CleanMachine
     CleanMachine()
     {
         REQUIRE(fs::exists(setup()));
-        if (uninstallKeyExists())
+        // A copy that a case stopped half-way left installed is uninstalled;
+        // a registration whose uninstaller went with its folder is removed as
+        // it is, so that one stopped case does not fail every case after it.
+        if (uninstallKeyExists() && uninstallerExists())
             uninstall();
+        if (uninstallKeyExists())
+            removeUninstallKey();
         REQUIRE_FALSE(uninstallKeyExists());
         removeFolder(scratch);
         removeFolder(defaultFolder());

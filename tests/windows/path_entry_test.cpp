@@ -7,6 +7,7 @@
 
 #include "packaging/windows/path_entry.h"
 #include "runtime/host/wide_text_win.h"
+#include "tests/support/process.h"
 #include "tests/support/stringify.h"
 
 #include <doctest/doctest.h>
@@ -233,8 +234,8 @@ HelperRun runHelper(const std::vector<std::wstring>& arguments)
     startup.hStdOutput = file;
     startup.hStdError = file;
     PROCESS_INFORMATION process {};
-    const BOOL started = CreateProcessW(helper.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-        0, nullptr, nullptr, &startup, &process);
+    const bool started =
+        testsupport::startProcess(helper.c_str(), commandLine, true, 0, startup, process);
     CloseHandle(file);
     REQUIRE(started);
     WaitForSingleObject(process.hProcess, INFINITE);

@@ -137,9 +137,12 @@ def lighthouse(checks, folder, modules, meanwhile):
         def run(preset):
             out = os.path.join(work, preset + '.json')
             flags = '--headless=new --disable-gpu' + (' --no-sandbox' if os.geteuid() == 0 else '')
+            # The full-page screenshot only illustrates a report for people
+            # to read: no audit of these categories scores it.
             command = ['node', os.path.join(modules, 'lighthouse', 'cli', 'index.js'),
                        server.url + 'index.html', '--quiet', '--output=json',
                        '--output-path=' + out, '--only-categories=' + ','.join(categories),
+                       '--disable-full-page-screenshot',
                        '--chrome-path=' + page.tool('chromium'), '--chrome-flags=' + flags]
             if preset == 'desktop':
                 command.append('--preset=desktop')

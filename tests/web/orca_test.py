@@ -126,6 +126,10 @@ class Orca:
         self.log = os.path.join(self.work, 'orca.log')
         self.processes = []
         self.heard = 0
+        # What of the log has been read: the utterances of its whole lines
+        # so far, and where the next read starts (the log only grows).
+        self.utterances = []
+        self.read_to = 0
         home = os.path.join(self.work, 'home')
         env = {'HOME': home, 'XDG_CONFIG_HOME': os.path.join(self.work, 'config'),
                'XDG_DATA_HOME': os.path.join(self.work, 'data'),
@@ -191,10 +195,20 @@ class Orca:
             return False
 
     def spoken(self):
+        """Every utterance Orca has logged, in order. The log grows to
+        about a megabyte and is polled many times a second: each call reads
+        only the whole lines written since the last, so that the polls do
+        not take the processor from Orca itself."""
         if self.orca.poll() is not None:
             fail('Orca has stopped: ' + open(os.path.join(self.work, 'orca.out')).read())
-        with open(self.log, errors='replace') as log:
-            return re.findall(r" - SPEECH OUTPUT: '(.*)' *\{", log.read())
+        with open(self.log, 'rb') as log:
+            log.seek(self.read_to)
+            new = log.read()
+        end = new.rfind(b'\n') + 1
+        self.read_to += end
+        lines = new[:end].decode(errors='replace').replace('\r\n', '\n').replace('\r', '\n')
+        self.utterances += re.findall(r" - SPEECH OUTPUT: '(.*)' *\{", lines)
+        return list(self.utterances)
 
     def mark(self):
         """Where the utterances heard so far end."""

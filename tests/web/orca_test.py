@@ -144,10 +144,16 @@ class Orca:
         os.environ.update(env)
         os.makedirs(os.path.join(env['XDG_DATA_HOME'], 'orca'))
         # Orca runs this at start: its log line by line, and a tick so that
-        # SIGINT ends it even when no event comes.
+        # SIGINT ends it even when no event comes. And no Say All of a page
+        # as it loads: the suite moves the focus by script, which does not
+        # stop a Say All as a key does, and its first key then stops it
+        # late, where Orca puts the caret (and the browser's focus) on the
+        # text it was reading, over the box that took the focus meanwhile:
+        # the box's focus is never told and Orca says nothing of it.
         with open(os.path.join(env['XDG_DATA_HOME'], 'orca', 'orca-customizations.py'), 'w') as f:
-            f.write('from gi.repository import GLib\nimport orca.debug\n'
+            f.write('from gi.repository import GLib\nimport orca.debug\nimport orca.settings\n'
                     'orca.debug.debugFile.reconfigure(line_buffering=True)\n'
+                    'orca.settings.sayAllOnLoad = False\n'
                     'GLib.timeout_add(50, lambda: True)\n')
 
         # The sound goes to a sink of its own, which plays nowhere.

@@ -112,21 +112,24 @@ def states():
 
 def axe_audits(checks, folder, source):
     # The wide layout in both schemes, and the narrow one (a phone), where the
-    # forms flow and the menus and boxes open over them.
-    for scheme, layout, width in (('light', 'wide', 800), ('dark', 'wide', 800),
-                                  ('light', 'narrow', 360)):
+    # forms flow and the menus and boxes open over them; one browser for each
+    # width, the page loaded afresh in it for each scheme.
+    for layout, width, schemes in (('wide', 800, ('light', 'dark')), ('narrow', 360, ('light',))):
         with page.Page(folder, width=width, height=800) as browser:
-            browser.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
-                'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
-            for name, reach in states():
-                reach(browser)
-                # A box or form that closed stays a moment for screen readers,
-                # unseen: the state is audited once it has gone.
-                wait_until(lambda: browser.js('return !document.querySelector(".closing")'),
-                           'what closed before "%s" to go' % name)
-                for line in axe_report(browser, source):
-                    checks.true('axe, %s scheme, %s layout, %s: %s' % (scheme, layout, name, line),
-                                False)
+            for number, scheme in enumerate(schemes):
+                if number:
+                    browser.load()
+                browser.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
+                    'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
+                for name, reach in states():
+                    reach(browser)
+                    # A box or form that closed stays a moment for screen
+                    # readers, unseen: the state is audited once it has gone.
+                    wait_until(lambda: browser.js('return !document.querySelector(".closing")'),
+                               'what closed before "%s" to go' % name)
+                    for line in axe_report(browser, source):
+                        checks.true('axe, %s scheme, %s layout, %s: %s' % (
+                            scheme, layout, name, line), False)
 
 
 def lighthouse(checks, folder, modules, meanwhile):
@@ -137,9 +140,12 @@ def lighthouse(checks, folder, modules, meanwhile):
         def run(preset):
             out = os.path.join(work, preset + '.json')
             flags = '--headless=new --disable-gpu' + (' --no-sandbox' if os.geteuid() == 0 else '')
+            # The full-page screenshot only illustrates a report for people
+            # to read: no audit of these categories scores it.
             command = ['node', os.path.join(modules, 'lighthouse', 'cli', 'index.js'),
                        server.url + 'index.html', '--quiet', '--output=json',
                        '--output-path=' + out, '--only-categories=' + ','.join(categories),
+                       '--disable-full-page-screenshot',
                        '--chrome-path=' + page.tool('chromium'), '--chrome-flags=' + flags]
             if preset == 'desktop':
                 command.append('--preset=desktop')

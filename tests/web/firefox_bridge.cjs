@@ -52,21 +52,32 @@ async function main() {
                                      + JSON.stringify(request.args || []) + ')'),
     // Firefox answers an action before the page has had its events: each
     // key is done once the page has seen it come up and has run what that
-    // does (a button pressed by Space acts after its keyup).
+    // does (a button pressed by Space acts after its keyup). Each round trip
+    // to the browser costs it more than the page's work for a key: the
+    // count is read as the counter is put in, and the page itself waits
+    // for the keyups and a turn of its event loop after them.
     keys: async (request) => {
-      await page.evaluate('if (!window.bridgeKeyups) { window.bridgeKeyups = { count: 0 };'
-                          + ' window.addEventListener("keyup", function () {'
-                          + ' ++window.bridgeKeyups.count; }, true); }');
       for (const [kind, key] of request.actions) {
         const ups = kind === 'type' ? [...key].length : kind === 'down' ? 0 : 1;
-        const before = await page.evaluate('window.bridgeKeyups.count');
+        const before = await page.evaluate(
+          '(function () { if (!window.bridgeKeyups) { window.bridgeKeyups = { count: 0 };'
+          + ' window.addEventListener("keyup", function () {'
+          + ' ++window.bridgeKeyups.count; }, true); }'
+          + ' return window.bridgeKeyups.count; })()');
         if (kind === 'type')
           await page.keyboard.type(key);
         else
           await page.keyboard[kind](key);
-        await page.waitForFunction('window.bridgeKeyups.count >= ' + (before + ups),
-                                   { polling: 10, timeout: 10000 });
-        await page.evaluate('new Promise(function (done) { setTimeout(done, 0); })');
+        await page.evaluate('new Promise(function (done, failed) {'
+          + ' var deadline = Date.now() + 10000;'
+          + ' (function check() {'
+          + '   if (window.bridgeKeyups.count >= ' + (before + ups) + ')'
+          + '     setTimeout(function () { done(null); }, 0);'
+          + '   else if (Date.now() > deadline)'
+          + '     failed(new Error("waited 10 s for the page to see ' + ups + ' key(s) come up"));'
+          + '   else'
+          + '     setTimeout(check, 10);'
+          + ' })(); })');
       }
       return null;
     },

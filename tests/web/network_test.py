@@ -36,7 +36,7 @@ def main(folder):
                 ('file://', base_file, None, 'quomira100.wasm.js', 'quomira100.wasm'),
                 ('a static host', base_http, base_http + 'index.html', 'quomira100.wasm',
                  'quomira100.wasm.js')):
-            with page.Page(folder, url=url) as browser:
+            with page.Page(folder, url=url, network_log=True) as browser:
                 checks.equal(how + ': the line', exercise(browser), '$177.15609999999998')
                 checks.equal(how + ': the policy', browser.js(
                     'var m = document.querySelector("meta[http-equiv=Content-Security-Policy]");'

@@ -126,6 +126,10 @@ class Orca:
         self.log = os.path.join(self.work, 'orca.log')
         self.processes = []
         self.heard = 0
+        # What of the log has been read: the utterances of its whole lines
+        # so far, and where the next read starts (the log only grows).
+        self.utterances = []
+        self.read_to = 0
         home = os.path.join(self.work, 'home')
         env = {'HOME': home, 'XDG_CONFIG_HOME': os.path.join(self.work, 'config'),
                'XDG_DATA_HOME': os.path.join(self.work, 'data'),
@@ -140,10 +144,16 @@ class Orca:
         os.environ.update(env)
         os.makedirs(os.path.join(env['XDG_DATA_HOME'], 'orca'))
         # Orca runs this at start: its log line by line, and a tick so that
-        # SIGINT ends it even when no event comes.
+        # SIGINT ends it even when no event comes. And no Say All of a page
+        # as it loads: the suite moves the focus by script, which does not
+        # stop a Say All as a key does, and its first key then stops it
+        # late, where Orca puts the caret (and the browser's focus) on the
+        # text it was reading, over the box that took the focus meanwhile:
+        # the box's focus is never told and Orca says nothing of it.
         with open(os.path.join(env['XDG_DATA_HOME'], 'orca', 'orca-customizations.py'), 'w') as f:
-            f.write('from gi.repository import GLib\nimport orca.debug\n'
+            f.write('from gi.repository import GLib\nimport orca.debug\nimport orca.settings\n'
                     'orca.debug.debugFile.reconfigure(line_buffering=True)\n'
+                    'orca.settings.sayAllOnLoad = False\n'
                     'GLib.timeout_add(50, lambda: True)\n')
 
         # The sound goes to a sink of its own, which plays nowhere.
@@ -191,10 +201,20 @@ class Orca:
             return False
 
     def spoken(self):
+        """Every utterance Orca has logged, in order. The log grows to
+        about a megabyte and is polled many times a second: each call reads
+        only the whole lines written since the last, so that the polls do
+        not take the processor from Orca itself."""
         if self.orca.poll() is not None:
             fail('Orca has stopped: ' + open(os.path.join(self.work, 'orca.out')).read())
-        with open(self.log, errors='replace') as log:
-            return re.findall(r" - SPEECH OUTPUT: '(.*)' *\{", log.read())
+        with open(self.log, 'rb') as log:
+            log.seek(self.read_to)
+            new = log.read()
+        end = new.rfind(b'\n') + 1
+        self.read_to += end
+        lines = new[:end].decode(errors='replace').replace('\r\n', '\n').replace('\r', '\n')
+        self.utterances += re.findall(r" - SPEECH OUTPUT: '(.*)' *\{", lines)
+        return list(self.utterances)
 
     def mark(self):
         """Where the utterances heard so far end."""

@@ -112,11 +112,12 @@ class Page:
     """One browser with the page open."""
 
     def __init__(self, folder, url=None, width=800, height=600, minimum_font_size=0,
-                 wait_ready=True, unthrottled_frames=False):
+                 wait_ready=True, unthrottled_frames=False, network_log=False):
         """unthrottled_frames: a frame drawn as soon as one is asked for,
         not at the next tick of a 60 Hz clock, for a suite that makes
         thousands of presses, each box of which comes a frame after it is
-        shown."""
+        shown. network_log: the DevTools events kept for requests(), which
+        the driver otherwise neither asks for nor holds."""
         self.folder = os.path.abspath(folder)
         self.profile = tempfile.mkdtemp(prefix='quomira-web-profile-')
         options = webdriver.ChromeOptions()
@@ -133,12 +134,15 @@ class Page:
         if minimum_font_size:
             options.add_experimental_option(
                 'prefs', {'webkit.webprefs.minimum_font_size': minimum_font_size})
-        options.set_capability('goog:loggingPrefs', {'browser': 'ALL', 'performance': 'ALL'})
+        self.network_log = network_log
+        options.set_capability('goog:loggingPrefs', dict(
+            {'browser': 'ALL'}, **({'performance': 'ALL'} if network_log else {})))
         self.driver = webdriver.Chrome(service=Service(tool('chromedriver')), options=options)
         self.url = url or 'file://' + urllib.parse.quote(os.path.join(self.folder, 'index.html'))
         # What the browser's start page asked for is no request of the page.
         self.driver.get('about:blank')
-        self.driver.get_log('performance')
+        if network_log:
+            self.driver.get_log('performance')
         self.load(wait_ready)
 
     def load(self, wait_ready=True):
@@ -265,6 +269,8 @@ class Page:
     def requests(self):
         """Every URL asked for since the page was opened, from the DevTools
         network log, but for those of the browser's own chrome:// pages."""
+        if not self.network_log:
+            fail('the page\'s requests are read from a browser opened with network_log=True')
         urls = []
         for entry in self.driver.get_log('performance'):
             message = json.loads(entry['message'])['message']

@@ -140,10 +140,17 @@ class Orca:
         os.environ.update(env)
         os.makedirs(os.path.join(env['XDG_DATA_HOME'], 'orca'))
         # Orca runs this at start: its log line by line, and a tick so that
-        # SIGINT ends it even when no event comes.
+        # SIGINT ends it even when no event comes. Nor does it read a page
+        # aloud when one has loaded: it may begin with the browser's start
+        # page, or with this page before the page gives its field the focus,
+        # and the reading, cut short by the page's speech, never ends for
+        # Orca; meanwhile it takes the page's moves of the focus for its own
+        # and says nothing of them (on a slow machine it so said none of the
+        # first warning).
         with open(os.path.join(env['XDG_DATA_HOME'], 'orca', 'orca-customizations.py'), 'w') as f:
-            f.write('from gi.repository import GLib\nimport orca.debug\n'
+            f.write('from gi.repository import GLib\nimport orca.debug\nimport orca.settings\n'
                     'orca.debug.debugFile.reconfigure(line_buffering=True)\n'
+                    'orca.settings.sayAllOnLoad = False\n'
                     'GLib.timeout_add(50, lambda: True)\n')
 
         # The sound goes to a sink of its own, which plays nowhere.

@@ -144,12 +144,16 @@ class Orca:
         os.environ.update(env)
         os.makedirs(os.path.join(env['XDG_DATA_HOME'], 'orca'))
         # Orca runs this at start: its log line by line, and a tick so that
-        # SIGINT ends it even when no event comes. And no Say All of a page
-        # as it loads: the suite moves the focus by script, which does not
-        # stop a Say All as a key does, and its first key then stops it
-        # late, where Orca puts the caret (and the browser's focus) on the
-        # text it was reading, over the box that took the focus meanwhile:
-        # the box's focus is never told and Orca says nothing of it.
+        # SIGINT ends it even when no event comes. Nor does it read a page
+        # aloud when one has loaded (Say All): it may begin with the
+        # browser's start page, or with this page before the page gives its
+        # field the focus. The suite moves the focus by script, which does
+        # not stop such a reading as a key does: the reading, cut short by
+        # the page's speech, never ends for Orca, or the first key stops it
+        # late and Orca puts the caret (and the browser's focus) on the text
+        # it was reading, over the box that took the focus meanwhile; either
+        # way it says nothing of the box (on a slow machine, none of the
+        # first warning).
         with open(os.path.join(env['XDG_DATA_HOME'], 'orca', 'orca-customizations.py'), 'w') as f:
             f.write('from gi.repository import GLib\nimport orca.debug\nimport orca.settings\n'
                     'orca.debug.debugFile.reconfigure(line_buffering=True)\n'

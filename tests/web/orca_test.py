@@ -234,10 +234,37 @@ class Orca:
             fail('Orca spoke %r %d times (%s), not once:\n  %s' % (
                 text, len(said), what, '\n  '.join(self.said_since(mark))))
 
-    def hear(self, texts, what):
+    def log_end(self):
+        """Where Orca's log ends now: a mark for took_as_caret_move."""
+        try:
+            return os.path.getsize(self.log)
+        except FileNotFoundError:
+            return 0
+
+    def took_as_caret_move(self, start, name):
+        """Whether, since the log's mark start, Orca took the focus's move onto
+        the control named name for a move of its own caret. Chromium tells the
+        caret's move into a text field before the field's focus; where Orca
+        handles the first before the field shows its focus, it makes the field
+        its focus without a word, then takes the focus event for the focus it
+        has already, says nothing and stays in browse mode (Orca 43); where
+        it spoke the field as it took the caret's move, that is no such case."""
+        with open(self.log, 'rb') as log:
+            log.seek(start)
+            text = log.read().decode(errors='replace')
+        taken = re.search(r'WEB: Setting context and focus to: \[[^]|]* \| %s\]' % re.escape(name), text)
+        if not taken:
+            return False
+        after = text[taken.end():]
+        # Where Orca spoke the field as it took the caret's move, that was all.
+        return ('Setting locusOfFocus to existing locusOfFocus' in after
+                and not re.search(r" - SPEECH OUTPUT: '[^\n]*%s" % re.escape(name), after))
+
+    def hear(self, texts, what, unless=None):
         """Waits until Orca speaks each of texts, in their order, after what
         was heard so far (two may come in one utterance); what was heard then
-        ends with the utterance of the last."""
+        ends with the utterance of the last. With unless, a function, the
+        wait ends as soon as it gives true, and hear gives False."""
         texts = [texts] if isinstance(texts, str) else texts
 
         def said():
@@ -251,12 +278,16 @@ class Orca:
                 offset = normal(new[at]).index(text, offset) + len(text)
             return at + 1
         try:
-            count = wait_until(said, 'Orca to speak %r (%s)' % (texts, what), timeout=20)
+            count = wait_until(lambda: said() or (unless is not None and unless() and -1),
+                               'Orca to speak %r (%s)' % (texts, what), timeout=20)
         except SystemExit:
             print('Orca said after the last utterance heard:\n  ' +
                   '\n  '.join(self.spoken()[self.heard:]), file=sys.stderr)
             raise
+        if count < 0:
+            return False
         self.heard += count
+        return True
 
     def close(self):
         for process in reversed(self.processes):
@@ -328,6 +359,28 @@ return label ? label.textContent : by ? document.getElementById(by).textContent
 '''
 
 
+# Where Orca took the focus's move into a field for a move of its caret
+# (Orca.took_as_caret_move), a race of Orca's with the order of Chromium's
+# events and no fault of the page's, the focus goes back to the button and
+# into the field again, at most this many times, each said on standard error.
+MOVES_AGAIN = 2
+
+
+def focus_field(orca, browser, field, caption):
+    """The focus moved into the field by script, and its caption heard."""
+    for again in range(MOVES_AGAIN + 1):
+        start = orca.log_end()
+        browser.js('document.getElementById(arguments[0]).focus()', field)
+        if orca.hear(caption, 'the focus in the field %s' % field,
+                     unless=lambda: again < MOVES_AGAIN and orca.took_as_caret_move(start, caption)):
+            return
+        print('Orca took the move of the focus into the field %s for a move of its caret and said '
+              'nothing: the focus goes to the button and into the field again (%d of %d)'
+              % (field, again + 1, MOVES_AGAIN), file=sys.stderr)
+        browser.js('document.getElementById("Command1").focus()')
+        orca.hear('Calculate Quomira', 'the focus on the button, before the field %s again' % field)
+
+
 def box_spoken_once(orca, browser, what):
     """The box now open, heard with its title and text: the mark before it,
     its text (which no other utterance holds) and the boxes open."""
@@ -370,8 +423,7 @@ def run(orca, folder):
         for field, text in (('Y', '6'), ('R', '0.1'), ('A', '100')):
             caption = browser.js('return document.querySelector("label[for=" + arguments[0] + "]")'
                                  '.textContent', field)
-            browser.js('document.getElementById(arguments[0]).focus()', field)
-            orca.hear(caption, 'the focus in the field %s' % field)
+            focus_field(orca, browser, field, caption)
             key('ctrl+a')
             type_text(text)
             wait_until(lambda: browser.value(field) == text, '%r in the field %s' % (text, field))

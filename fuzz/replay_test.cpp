@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 // The target's seed corpus and kept regression cases: each replay program
 // links this file, compiled once, with a source of its own naming them
-// (quomira_fuzz_folders in cmake/TestBuild.cmake).
+// (quomira_fuzz_replay in cmake/TestBuild.cmake).
 extern const char fuzzCorpus[];
 extern const char fuzzRegressions[];
 
